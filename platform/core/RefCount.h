@@ -40,9 +40,11 @@ class RefCount {
 // The count is the class's last member, after all its bases.
 #define ZEL_COUNTED_OBJECT(Class)                                                       \
  public:                                                                                \
-  void AddRef() noexcept final { mRefCount.Add(); }                                     \
-  void Release() noexcept final {                                                       \
-    if (mRefCount.Sub() == 0) delete this;                                              \
+  uint32_t AddRef() noexcept final { return mRefCount.Add(); }                          \
+  uint32_t Release() noexcept final {                                                   \
+    const uint32_t left = mRefCount.Sub();                                              \
+    if (left == 0) delete this;                                                         \
+    return left;                                                                        \
   }                                                                                     \
   void* QueryInterface(uint32_t inId) noexcept final {                                  \
     return ::zel::InterfaceTableQueryInterface(static_cast<Class*>(this), Class::sInterfaces, \

@@ -14,8 +14,8 @@ namespace zel {
 class I_Unknown {
  public:
   virtual ~I_Unknown() = default;                         // 0
-  virtual void AddRef() noexcept = 0;                     // 1
-  virtual void Release() noexcept = 0;                    // 2
+  virtual uint32_t AddRef() noexcept = 0;                 // 1: the new count
+  virtual uint32_t Release() noexcept = 0;                // 2: the count left
   virtual void* QueryInterface(uint32_t inId) noexcept = 0;  // 3: uncounted, or null
 };
 
