@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
+#include <thread>
 
 struct zel::DnsSdServiceOpaque {
   std::string mEntry;
@@ -108,6 +110,7 @@ DNSServiceErrorType ProcessResult(DNSServiceRef inRef) {
   const FakeStep step = inRef->mSteps.front();
   inRef->mSteps.pop_front();
   if (step.mResult != 0) return step.mResult;
+  if (step.mStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(step.mStallMs));
   for (const FakeReply& reply : step.mReplies) Deliver(inRef, reply);
   return 0;
 }

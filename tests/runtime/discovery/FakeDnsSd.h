@@ -24,10 +24,11 @@ struct FakeReply {
 };
 
 // What one DNSServiceProcessResult delivers: no reply at all (as some libraries do), one or
-// several; or a failure of the processing itself.
+// several, possibly after a stall; or a failure of the processing itself.
 struct FakeStep {
   std::vector<FakeReply> mReplies;
   DNSServiceErrorType mResult = 0;
+  int mStallMs = 0;  // how long the processing takes before it delivers
 };
 
 // A call that made a service reference, as the fake saw it.
