@@ -127,6 +127,12 @@ void RefDeallocate(DNSServiceRef inRef) {
 
 }  // namespace
 
+void PrintTo(const FakeCall& inCall, std::ostream* outStream) {
+  *outStream << inCall.mEntry << "(flags " << inCall.mFlags << ", interface " << inCall.mInterface
+             << ", \"" << inCall.mFirst << "\", \"" << inCall.mSecond << "\", \"" << inCall.mThird
+             << "\", type " << inCall.mRecordType << ", class " << inCall.mRecordClass << ")";
+}
+
 FakeDnsSd::FakeDnsSd()
     : mTable{&Browse, &Resolve, &QueryRecord, &ProcessResult, &RefSockFD, &RefDeallocate} {
   sCurrent = this;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,10 @@ struct FakeCall {
   std::string mFirst, mSecond, mThird;  // browse: type, domain; resolve: name, type, domain;
                                         // query: full name
   uint16_t mRecordType = 0, mRecordClass = 0;
+
+  bool operator==(const FakeCall&) const = default;
 };
+void PrintTo(const FakeCall& inCall, std::ostream* outStream);
 
 // Installs itself as the DNS-SD library for its lifetime.
 class FakeDnsSd {

@@ -47,7 +47,9 @@ TEST(DiscoveryDaemon, FindsAndResolvesTheServicePublishedInTheNamespace) {
     if (!entering.empty()) return;
     try {
       const auto list = oclient::LocateBonjourService(published.mType.c_str(), "local.");
-      for (uint32_t i = 0; list && i < list->get_Count(); ++i) names.push_back((*list)[i]->toUtf8());
+      for (uint32_t i = 0; list && i < list->get_Count(); ++i) {
+        names.push_back((*list)[i]->toUtf8());
+      }
       address = ResolveBonjour((published.mService + "." + published.mType + ".local.").c_str(),
                                port)
                     .toUtf8();

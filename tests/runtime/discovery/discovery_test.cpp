@@ -79,13 +79,8 @@ TEST_F(Discovery, BrowseListsEveryServiceAnnouncedWithMoreComing) {
   EXPECT_EQ(Names(list), (std::vector<std::string>{"First._ostrana._tcp.local.",
                                                    "Second._ostrana._tcp.local.",
                                                    "Third._ostrana._tcp.local."}));
-  ASSERT_EQ(mFake.mCalls.size(), 1u);
-  const FakeCall& call = mFake.mCalls[0];
-  EXPECT_EQ(call.mEntry, "browse");
-  EXPECT_EQ(call.mFlags, 0u);
-  EXPECT_EQ(call.mInterface, 0u);
-  EXPECT_EQ(call.mFirst, "_ostrana._tcp");
-  EXPECT_EQ(call.mSecond, "local.");
+  EXPECT_EQ(mFake.mCalls,
+            (std::vector<FakeCall>{{"browse", 0, 0, "_ostrana._tcp", "local.", "", 0, 0}}));
   EXPECT_EQ(mFake.mDeallocated, 1);
 }
 
@@ -162,19 +157,10 @@ TEST_F(Discovery, ResolveSplitsTheNameAndAsksForTheAddressOfTheHost) {
   EXPECT_EQ(ResolveBonjour("MyServer._db._tcp.local", port).toUtf8(), "127.0.0.42");
   EXPECT_EQ(port, 15432);
 
-  ASSERT_EQ(mFake.mCalls.size(), 2u);
-  const FakeCall& resolve = mFake.mCalls[0];
-  EXPECT_EQ(resolve.mEntry, "resolve");
-  EXPECT_EQ(resolve.mFlags, 0u);
-  EXPECT_EQ(resolve.mInterface, 0u);
-  EXPECT_EQ(resolve.mFirst, "MyServer");
-  EXPECT_EQ(resolve.mSecond, "_db._tcp");
-  EXPECT_EQ(resolve.mThird, "local.");
-  const FakeCall& query = mFake.mCalls[1];
-  EXPECT_EQ(query.mEntry, "query");
-  EXPECT_EQ(query.mFirst, "server.local.");
-  EXPECT_EQ(query.mRecordType, 1);
-  EXPECT_EQ(query.mRecordClass, 1);
+  EXPECT_EQ(mFake.mCalls, (std::vector<FakeCall>{
+                              {"resolve", 0, 0, "MyServer", "_db._tcp", "local.", 0, 0},
+                              {"query", 0, 0, "server.local.", "", "", 1, 1},
+                          }));
   EXPECT_EQ(mFake.mDeallocated, 2);
 }
 
@@ -184,9 +170,8 @@ TEST_F(Discovery, ResolveTakesEveryRemainingPartIntoTheDomain) {
   uint16_t port = 0;
   EXPECT_EQ(ResolveBonjour("..Name.._db._tcp.example..com.", port).toUtf8(), "127.0.0.1");
   EXPECT_EQ(port, 1);
-  EXPECT_EQ(mFake.mCalls.at(0).mFirst, "Name");
-  EXPECT_EQ(mFake.mCalls.at(0).mSecond, "_db._tcp");
-  EXPECT_EQ(mFake.mCalls.at(0).mThird, "example.com.");
+  EXPECT_EQ(mFake.mCalls.at(0),
+            (FakeCall{"resolve", 0, 0, "Name", "_db._tcp", "example.com.", 0, 0}));
 }
 
 // A record that is not an IPv4 address is passed over; the address that follows is taken.
@@ -229,6 +214,7 @@ TEST_F(Discovery, ResolveOfTooShortANameAsksNothing) {
     EXPECT_EQ(BonjourErrorOf([&] { ResolveBonjour(name, port); }),
               std::make_pair(err::kBonjour, std::string("-65540")))
         << name;
+    EXPECT_EQ(port, 1);
   }
   uint16_t port = 1;
   EXPECT_EQ(ResolveBonjour(nullptr, port).toUtf8(), "");
