@@ -17,7 +17,7 @@ bus_pidfile=/run/dbus/pid
 log() { echo "dnssd-namespace: $*" >&2; }
 
 # True while the process runs (an exited one that its parent has not reaped does not).
-running() { [[ -r /proc/$1/status ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"; }
+running() { [[ -r /proc/$1/status ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 
 # The pid recorded in a file of the state, when that process still runs the named program.
 recorded_pid() {
@@ -104,8 +104,12 @@ CONF
 
   ip netns exec "$netns" setsid avahi-publish -s "$service" "$type" "$port" \
     </dev/null >"$state/publish.log" 2>&1 &
-  echo $! >"$state/publish.pid"
-  for _ in $(seq 100); do grep -q "Established" "$state/publish.log" && break; sleep 0.1; done
+  local publisher=$!
+  echo "$publisher" >"$state/publish.pid"
+  for _ in $(seq 100); do
+    grep -q "Established" "$state/publish.log" || ! running "$publisher" && break
+    sleep 0.1
+  done
   grep -q "Established" "$state/publish.log" || { log "the service was not published"; false; }
   trap - ERR
 
