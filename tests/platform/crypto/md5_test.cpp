@@ -1,0 +1,44 @@
+// The password digest: lowercase hexadecimal MD5, checked against the published test vectors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/crypto/MD5.h"
+
+namespace zel {
+namespace {
+
+struct Vector {
+  const char* text;
+  const char* hex;
+};
+
+// RFC 1321, appendix A.5.
+const Vector kVectors[] = {
+    {"", "d41d8cd98f00b204e9800998ecf8427e"},
+    {"a", "0cc175b9c0f1b6a831c399e269772661"},
+    {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+    {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+    {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+    {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+     "57edf4a22be3c955ac49da2e2107b67a"},
+};
+
+std::string Text(const MD5Digest& inDigest) { return std::string(inDigest.data(), inDigest.size()); }
+
+TEST(MD5, PublishedVectorsInLowercaseHex) {
+  for (const Vector& v : kVectors) {
+    SCOPED_TRACE(v.text);
+    EXPECT_EQ(Text(MD5Hex(v.text, std::char_traits<char>::length(v.text))), v.hex);
+  }
+}
+
+TEST(SecureWipe, ZeroesTheBytes) {
+  char secret[] = "hunter2";
+  SecureWipe(secret, sizeof secret);
+  for (char c : secret) EXPECT_EQ(c, 0);
+  SecureWipe(nullptr, 4);  // nothing to wipe: no crash
+}
+
+}  // namespace
+}  // namespace zel
