@@ -1,0 +1,380 @@
+// OC_String_Custom: making, copying, assigning, growing and the buffer operations.
+#include "runtime/connection/StringCustom.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/core/SmartPtr.h"
+#include "runtime/connection/Errors.h"
+#include "runtime/connection/TextUnits.h"
+
+namespace zel {
+
+const INTERFACE_ITEM OC_String_Custom::sInterfaces[] = {
+    {I_String::kInterfaceId, &InterfaceCast<OC_String_Custom, I_String>},
+    {0, nullptr},
+};
+
+namespace {
+
+// Lengths and capacities stay below 2^31, so that every position also fits the signed
+// arguments of the interface.
+constexpr uint64_t kMaxUnits = 0x7FFFFFFF;
+
+template <class C>
+std::unique_ptr<C[]> Allocate(uint64_t inUnits) {
+  if (inUnits > kMaxUnits + 2) throw std::bad_alloc();
+  return std::unique_ptr<C[]>(new C[inUnits]);
+}
+
+uint32_t Clamp(int64_t inValue, uint32_t inHigh) {
+  return static_cast<uint32_t>(std::clamp<int64_t>(inValue, 0, inHigh));
+}
+
+// A length argument: -1 (all ones) means up to the terminator; any other value that is
+// negative as a signed number is no text at all.
+template <class C>
+bool TextLength(const C* inText, uint32_t inLength, uint32_t& outLength) {
+  if (inText == nullptr) return false;
+  if (inLength == 0xFFFFFFFF) {
+    outLength = static_cast<uint32_t>(std::min<size_t>(text::Length(inText), kMaxUnits));
+    return true;
+  }
+  if (inLength > kMaxUnits) return false;
+  outLength = inLength;
+  return true;
+}
+
+[[noreturn]] void ThrowWrongForm() {
+  // The system throws this code bare, not as an exception object.
+  throw static_cast<uint32_t>(err::kWrongBufferForm);
+}
+
+}  // namespace
+
+template <class C>
+std::unique_ptr<C[]>& OC_String_Custom::Buffer() noexcept {
+  if constexpr (sizeof(C) == 1) {
+    return mSingle;
+  } else {
+    return mWide;
+  }
+}
+
+template <class C>
+const std::unique_ptr<C[]>& OC_String_Custom::Buffer() const noexcept {
+  return const_cast<OC_String_Custom*>(this)->Buffer<C>();
+}
+
+template <class C>
+OC_String_Custom* OC_String_Custom::MakeEmpty() {
+  auto* made = new OC_String_Custom();
+  made->mForm = FormOf<C>();
+  return made;
+}
+
+template <class C>
+OC_String_Custom* OC_String_Custom::MakeFilled(uint32_t inCapacity, C inFill, uint32_t inCount) {
+  std::unique_ptr<OC_String_Custom> made(MakeEmpty<C>());
+  const uint32_t count = std::min(inCount, inCapacity);
+  auto buffer = Allocate<C>(uint64_t{inCapacity} + 1);
+  std::fill_n(buffer.get(), count, inFill);
+  buffer[count] = 0;
+  made->Buffer<C>() = std::move(buffer);
+  made->mCapacity = inCapacity;
+  made->mLength = count;
+  return made.release();
+}
+
+template <class C>
+OC_String_Custom* OC_String_Custom::MakeCopy(const C* inText, uint32_t inLength) {
+  std::unique_ptr<OC_String_Custom> made(MakeEmpty<C>());
+  uint32_t length = 0;
+  if (TextLength(inText, inLength, length)) made->Replace(inText, length);
+  return made.release();
+}
+
+template OC_String_Custom* OC_String_Custom::MakeEmpty<char>();
+template OC_String_Custom* OC_String_Custom::MakeEmpty<char16_t>();
+template OC_String_Custom* OC_String_Custom::MakeFilled<char>(uint32_t, char, uint32_t);
+template OC_String_Custom* OC_String_Custom::MakeFilled<char16_t>(uint32_t, char16_t, uint32_t);
+template OC_String_Custom* OC_String_Custom::MakeCopy<char>(const char*, uint32_t);
+template OC_String_Custom* OC_String_Custom::MakeCopy<char16_t>(const char16_t*, uint32_t);
+
+template <class C>
+void OC_String_Custom::Replace(const C* inText, uint32_t inLength) {
+  auto buffer = Allocate<C>(uint64_t{inLength} + 1);
+  std::copy_n(inText, inLength, buffer.get());  // before anything is freed: the text may be ours
+  buffer[inLength] = 0;
+  Buffer<C>() = std::move(buffer);
+  if (FormOf<C>() == kSingleByte) {
+    mWide.reset();
+  } else {
+    mSingle.reset();
+  }
+  mCapacity = inLength;
+  mLength = inLength;
+  mForm = FormOf<C>();
+}
+
+void OC_String_Custom::ReplaceKeepingForm(const char* inText, uint32_t inLength) {
+  if (mForm == kSingleByte) {
+    Replace(inText, inLength);
+  } else {
+    std::u16string wide(inLength, u'\0');
+    text::CopyUnits(inText, inLength, wide.data());
+    Replace(wide.data(), inLength);
+  }
+}
+
+// Inserts units of the current form. Growth: a single-byte string grows when the room left is
+// not more than the text, by max(text length, 16); a UTF-16 string when the text does not fit,
+// by 16 for a text of up to 16 units, else by the text's length.
+template <class C>
+void OC_String_Custom::SpliceNative(uint32_t inPosition, const C* inText, uint32_t inLength) {
+  if (inLength == 0) return;
+  if (uint64_t{mLength} + inLength > kMaxUnits) throw std::bad_alloc();
+  auto& buffer = Buffer<C>();
+  const uint32_t room = mCapacity - mLength;
+  const bool grow = buffer == nullptr || (mForm == kSingleByte ? room <= inLength : room < inLength);
+  if (grow) {
+    const uint32_t growth = mForm == kSingleByte ? std::max<uint32_t>(inLength, 16)
+                                                 : (inLength <= 16 ? 16 : inLength);
+    const uint64_t capacity = std::min<uint64_t>(uint64_t{mCapacity} + growth, kMaxUnits);
+    auto fresh = Allocate<C>(capacity + 1);
+    if (buffer != nullptr) std::copy_n(buffer.get(), inPosition, fresh.get());
+    std::copy_n(inText, inLength, fresh.get() + inPosition);
+    if (buffer != nullptr) {
+      std::copy_n(buffer.get() + inPosition, mLength - inPosition, fresh.get() + inPosition + inLength);
+    }
+    buffer = std::move(fresh);
+    mCapacity = static_cast<uint32_t>(capacity);
+  } else {
+    C* base = buffer.get();
+    const auto address = reinterpret_cast<uintptr_t>(inText);
+    const auto begin = reinterpret_cast<uintptr_t>(base);
+    std::basic_string<C> own;
+    if (address >= begin && address < begin + (uint64_t{mCapacity} + 1) * sizeof(C)) {
+      own.assign(inText, inLength);  // our own text: the move below would change it
+      inText = own.data();
+    }
+    std::memmove(base + inPosition + inLength, base + inPosition, (mLength - inPosition) * sizeof(C));
+    std::copy_n(inText, inLength, base + inPosition);
+  }
+  mLength += inLength;
+  buffer[mLength] = 0;
+}
+
+template <class C>
+void OC_String_Custom::Splice(uint32_t inPosition, const C* inText, uint32_t inLength) {
+  if (FormOf<C>() == mForm) {
+    SpliceNative(inPosition, inText, inLength);
+  } else if (mForm == kSingleByte) {
+    std::string narrow(inLength, '\0');
+    text::CopyUnits(inText, inLength, narrow.data());
+    SpliceNative(inPosition, narrow.data(), inLength);
+  } else {
+    std::u16string wide(inLength, u'\0');
+    text::CopyUnits(inText, inLength, wide.data());
+    SpliceNative(inPosition, wide.data(), inLength);
+  }
+}
+
+void OC_String_Custom::AppendAscii(const char* inText, uint32_t inLength) {
+  Splice(mLength, inText, inLength);
+}
+
+I_String* OC_String_Custom::clone() const {
+  return WithText([](const auto* inText, uint32_t inLength) -> I_String* {
+    return MakeCopy(inText, inLength);
+  });
+}
+
+uint32_t OC_String_Custom::assign(const char* inText, int32_t inLength) {
+  uint32_t length = 0;
+  if (!TextLength(inText, static_cast<uint32_t>(inLength), length)) return clear();
+  Replace(inText, length);
+  return mLength;
+}
+
+uint32_t OC_String_Custom::assign(const char16_t* inText, uint32_t inLength) {
+  uint32_t length = 0;
+  if (!TextLength(inText, inLength, length)) return clear();
+  Replace(inText, length);
+  return mLength;
+}
+
+uint32_t OC_String_Custom::assign(const I_String& inOther) {
+  if (&inOther == this) return mLength;
+  if (inOther.isEmpty()) return clear();
+  auto& other = const_cast<I_String&>(inOther);  // the other's own form: no copy is made
+  if (other.isSingleByte()) {
+    Replace(other.getBufferA(), other.length());
+  } else {
+    Replace(other.getBuffer(), other.length());
+  }
+  return mLength;
+}
+
+template <class C>
+C* OC_String_Custom::ConvertedCopy() {
+  auto copy = Allocate<C>(uint64_t{mCapacity} + 1);
+  WithText([&](const auto* inText, uint32_t inLength) { text::CopyUnits(inText, inLength, copy.get()); });
+  copy[mLength] = 0;
+  Buffer<C>() = std::move(copy);
+  return Buffer<C>().get();
+}
+
+char16_t* OC_String_Custom::getBuffer() {
+  return mForm == kUtf16 ? mWide.get() : ConvertedCopy<char16_t>();
+}
+
+char* OC_String_Custom::getBufferA() {
+  return mForm == kSingleByte ? mSingle.get() : ConvertedCopy<char>();
+}
+
+// The capacity becomes size + 1 and the buffer holds one unit more than that, so that a
+// caller who fills every unit and a later append's terminator both stay inside it.
+template <class C>
+C* OC_String_Custom::SizedBuffer(int32_t inSize) {
+  const uint32_t size = Clamp(inSize, kMaxUnits - 1);
+  if (mForm == FormOf<C>() && uint64_t{size} + 1 <= mCapacity) return Buffer<C>().get();
+  clear();
+  auto buffer = Allocate<C>(uint64_t{size} + 2);
+  std::fill_n(buffer.get(), size + 2, C{0});
+  Buffer<C>() = std::move(buffer);
+  mCapacity = size + 1;
+  mLength = 0;
+  mForm = FormOf<C>();
+  return Buffer<C>().get();
+}
+
+char16_t* OC_String_Custom::getBuffer(int32_t inSize) { return SizedBuffer<char16_t>(inSize); }
+char* OC_String_Custom::getBufferA(int32_t inSize) { return SizedBuffer<char>(inSize); }
+
+// -1 (or any negative length): up to the terminator, looked for within the capacity only.
+template <class C>
+uint32_t OC_String_Custom::SetLength(int32_t inLength) {
+  if (mForm != FormOf<C>()) ThrowWrongForm();
+  C* buffer = Buffer<C>().get();
+  if (buffer == nullptr) return mLength = 0;
+  uint32_t length = 0;
+  if (inLength < 0) {
+    while (length < mCapacity && buffer[length] != 0) ++length;
+  } else {
+    length = std::min(static_cast<uint32_t>(inLength), mCapacity);
+  }
+  buffer[length] = 0;
+  return mLength = length;
+}
+
+char16_t* OC_String_Custom::releaseBuffer(int32_t inLength) {
+  SetLength<char16_t>(inLength);
+  return mWide.get();
+}
+
+uint32_t OC_String_Custom::releaseBufferA(int32_t inLength) { return SetLength<char>(inLength); }
+
+// The caller owns the buffer afterwards and frees it with delete[].
+template <class C>
+C* OC_String_Custom::TakeBuffer() {
+  if (mForm != FormOf<C>()) ThrowWrongForm();
+  mCapacity = 0;
+  mLength = 0;
+  return Buffer<C>().release();
+}
+
+char16_t* OC_String_Custom::getBufferOwnership() { return TakeBuffer<char16_t>(); }
+char* OC_String_Custom::getBufferOwnershipA() { return TakeBuffer<char>(); }
+
+void OC_String_Custom::append(char16_t inChar) { Splice(mLength, &inChar, 1); }
+
+void OC_String_Custom::append(const char* inText, uint32_t inLength) {
+  uint32_t length = 0;
+  if (TextLength(inText, inLength, length)) Splice(mLength, inText, length);
+}
+
+void OC_String_Custom::append(const char16_t* inText, uint32_t inLength) {
+  uint32_t length = 0;
+  if (TextLength(inText, inLength, length)) Splice(mLength, inText, length);
+}
+
+void OC_String_Custom::append(const I_String& inOther) { insert(static_cast<int32_t>(mLength), inOther); }
+
+void OC_String_Custom::insert(int32_t inPosition, const I_String& inOther) {
+  if (inOther.isEmpty()) return;
+  const uint32_t position = Clamp(inPosition, mLength);
+  if (&inOther == this) {
+    const smart_ptr<I_String> copy(clone());
+    insert(static_cast<int32_t>(position), *copy);
+    return;
+  }
+  auto& other = const_cast<I_String&>(inOther);  // the other's own form: no copy is made
+  if (other.isSingleByte()) {
+    Splice(position, other.getBufferA(), other.length());
+  } else {
+    Splice(position, other.getBuffer(), other.length());
+  }
+}
+
+template <class C>
+I_String* OC_String_Custom::Slice(uint32_t inStart, uint32_t inCount) const {
+  const C* text = Buffer<C>().get();
+  return MakeCopy(text == nullptr ? nullptr : text + inStart, inCount);
+}
+
+I_String* OC_String_Custom::left(int32_t inCount) const {
+  const uint32_t count = Clamp(inCount, mLength);
+  return mForm == kSingleByte ? Slice<char>(0, count) : Slice<char16_t>(0, count);
+}
+
+I_String* OC_String_Custom::right(int32_t inCount) const {
+  const uint32_t count = Clamp(inCount, mLength);
+  return mForm == kSingleByte ? Slice<char>(mLength - count, count) : Slice<char16_t>(mLength - count, count);
+}
+
+void OC_String_Custom::remove(int32_t inPosition, int32_t inCount) {
+  const uint32_t position = Clamp(inPosition, mLength);
+  const uint32_t count = Clamp(inCount, mLength - position);
+  if (count == 0) return;
+  auto take = [&](auto* inText) {
+    std::copy(inText + position + count, inText + mLength + 1, inText + position);  // with the terminator
+  };
+  if (mForm == kSingleByte) {
+    take(mSingle.get());
+  } else {
+    take(mWide.get());
+  }
+  mLength -= count;
+}
+
+uint32_t OC_String_Custom::clear() {
+  mSingle.reset();
+  mWide.reset();
+  mCapacity = 0;
+  mLength = 0;
+  return 0;
+}
+
+uint32_t OC_String_Custom::charAt(int32_t inIndex) const {
+  if (inIndex < 0 || static_cast<uint32_t>(inIndex) >= mLength) return 0;
+  if (mForm == kSingleByte) {
+    // The byte's sign extends: 0xE9 gives 0xFFFFFFE9.
+    return static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(mSingle[inIndex])));
+  }
+  return mWide[inIndex];
+}
+
+void OC_String_Custom::setCharA(int32_t inIndex, char inChar) {
+  if (mForm != kSingleByte || mLength == 0) return;
+  mSingle[Clamp(inIndex, mLength - 1)] = inChar;
+}
+
+void OC_String_Custom::setChar(int32_t inIndex, char16_t inChar) {
+  if (mForm != kUtf16 || mLength == 0) return;
+  mWide[Clamp(inIndex, mLength - 1)] = inChar;
+}
+
+}  // namespace zel
