@@ -1,0 +1,21 @@
+// Library loading over the dynamic loader: dlopen, dlsym, dlclose.
+#include "platform/os/Library.h"
+
+#include <dlfcn.h>
+
+namespace zel::os {
+
+// RTLD_LOCAL keeps the library's symbols out of the global scope, so its entry points are
+// reached only through Symbol.
+Library::Library(const char* inSoname) noexcept
+    : mHandle(inSoname ? dlopen(inSoname, RTLD_NOW | RTLD_LOCAL) : nullptr) {}
+
+Library::~Library() {
+  if (mHandle) dlclose(mHandle);
+}
+
+void* Library::Symbol(const char* inName) const noexcept {
+  return mHandle && inName ? dlsym(mHandle, inName) : nullptr;
+}
+
+}  // namespace zel::os
