@@ -4,6 +4,8 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include "platform/strings/I_String.h"
+
 #include <new>
 #include <string>
 
@@ -35,6 +37,25 @@ MD5Digest GetMD5(const String& inText) {
 
 void SecureWipe(void* inBytes, size_t inCount) noexcept {
   if (inBytes != nullptr && inCount != 0) OPENSSL_cleanse(inBytes, inCount);
+}
+
+void ZeroText(String& ioText) noexcept {
+  if (I_String* text = ioText.impl()) {
+    const int32_t length = static_cast<int32_t>(text->length());
+    const bool singleByte = text->isSingleByte();
+    for (int32_t i = 0; i < length; ++i) {
+      if (singleByte) {
+        text->setCharA(i, '\0');
+      } else {
+        text->setChar(i, u'\0');
+      }
+    }
+  }
+}
+
+void WipeSecret(String& ioText) noexcept {
+  ZeroText(ioText);
+  ioText.clear();
 }
 
 }  // namespace zel

@@ -33,6 +33,24 @@ TEST(MD5, PublishedVectorsInLowercaseHex) {
   }
 }
 
+TEST(MD5, AStringIsDigestedAsItsUtf8Bytes) {
+  // "é" is C3 A9 in UTF-8; its digest differs from that of the Latin-1 byte E9.
+  EXPECT_EQ(Text(GetMD5(String(u"\u00e9"))), Text(MD5Hex("\xC3\xA9", 2)));
+  EXPECT_EQ(Text(GetMD5(String("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Text(GetMD5(String())), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(WipeSecret, ZeroesTheTextInPlaceInEitherForm) {
+  for (String secret : {String("hunter2"), String(u"h\u00fcnter2")}) {
+    const uint32_t length = secret.length();
+    ZeroText(secret);
+    ASSERT_EQ(secret.length(), length);
+    for (uint32_t i = 0; i < length; ++i) EXPECT_EQ(secret.charAt(static_cast<int32_t>(i)), 0u);
+    WipeSecret(secret);
+    EXPECT_TRUE(secret.isEmpty());
+  }
+}
+
 TEST(SecureWipe, ZeroesTheBytes) {
   char secret[] = "hunter2";
   SecureWipe(secret, sizeof secret);
