@@ -1,5 +1,4 @@
-// OC_StringFactory and the process-wide instance, which the library installs as the String
-// fallback as soon as it is loaded.
+// OC_StringFactory and its process-wide instance.
 #include "runtime/connection/StringFactory.h"
 
 #include <algorithm>
@@ -76,23 +75,5 @@ I_StringFactory* GetStringFactory() {
   static OC_StringFactory sTheFactory;
   return &sTheFactory;
 }
-
-namespace {
-
-// Strings work from the moment the library is loaded: until InitBackpointers installs the
-// factory, and after the last stop takes it away, String falls back to it. The factory is
-// made first, so that it outlives this object; at unload both hooks forget it.
-struct FallbackFactoryInstaller {
-  FallbackFactoryInstaller() : mFactory(GetStringFactory()) { String::sFallbackFactory = &GetStringFactory; }
-  ~FallbackFactoryInstaller() {
-    if (String::sFallbackFactory == &GetStringFactory) String::sFallbackFactory = nullptr;
-    if (String::sFactory == mFactory) String::sFactory = nullptr;
-  }
-  I_StringFactory* mFactory;
-};
-
-const FallbackFactoryInstaller sFallbackFactoryInstaller;
-
-}  // namespace
 
 }  // namespace zel
