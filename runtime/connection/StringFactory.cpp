@@ -40,7 +40,7 @@ I_String* OC_StringFactory::CreateString(uint32_t inCapacity, char16_t inFill, u
 I_String* OC_StringFactory::CreateString(const char* inText, uint32_t inLength, const char* inEncoding) {
   if (inEncoding == nullptr || *inEncoding == 0) return CreateString(inText, inLength);
   return MakeOrNull([&] {
-    if (inText == nullptr || (inLength != String::kAll && inLength > 0x7FFFFFFF)) {
+    if (inText == nullptr || (inLength != String::kAll && inLength > OC_String_Custom::kMaxLength)) {
       return OC_String_Custom::MakeEmpty<char16_t>();
     }
     const String wide = StToUTF16(inText, inLength, inEncoding);
@@ -64,7 +64,7 @@ I_String* OC_StringFactory::CreateString(const char16_t* inBegin, const char16_t
   if (end + sizeof(char16_t) == begin) {
     length = String::kAll;
   } else if (end > begin) {
-    length = static_cast<uint32_t>(std::min<uintptr_t>((end - begin) / sizeof(char16_t), 0x80000000));
+    length = static_cast<uint32_t>(std::min<uintptr_t>((end - begin) / sizeof(char16_t), uintptr_t{OC_String_Custom::kMaxLength} + 1));
   }
   return CreateString(inBegin, length);
 }

@@ -76,7 +76,7 @@ void OC_String_Custom::addXmlEncoding() {
     using C = std::remove_reference_t<decltype(inBuffer[0])>;
     const uint64_t room = XmlEncodingRoom(inBuffer.get(), mLength);
     if (room == 0) return;
-    if (mLength + room > 0x7FFFFFFF) throw std::bad_alloc();  // the longest text a string holds
+    if (mLength + room > kMaxLength) throw std::bad_alloc();
     std::unique_ptr<C[]> escaped(new C[mLength + 1 + room]);
     const uint32_t length = AddXmlEncoding_(inBuffer.get(), mLength, escaped.get());
     inBuffer = std::move(escaped);
