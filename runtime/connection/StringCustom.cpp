@@ -148,10 +148,6 @@ void OC_String_Custom::Splice(uint32_t inPosition, const C* inText, uint32_t inL
   }
 }
 
-void OC_String_Custom::AppendAscii(const char* inText, uint32_t inLength) {
-  Splice(mLength, inText, inLength);
-}
-
 I_String* OC_String_Custom::clone() const {
   return WithText([](const auto* inText, uint32_t inLength) -> I_String* {
     return MakeCopy(inText, inLength);

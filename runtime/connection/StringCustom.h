@@ -146,8 +146,15 @@ class OC_String_Custom final : public I_String {
   void Splice(uint32_t inPosition, const C* inText, uint32_t inLength);
   template <class C>
   void SpliceNative(uint32_t inPosition, const C* inText, uint32_t inLength);
-  // Appends single-byte text made by a formatter, in the current form.
-  void AppendAscii(const char* inText, uint32_t inLength);
+  // Appends the text that a number formatter makes of the value, in the current form.
+  template <class T>
+  void AppendNumber(uint32_t (*inFormat)(T, char*), T inValue);
+  // The order of the text against another, whole, with or without case.
+  template <class C>
+  int Order(const C* inText, size_t inLength, bool inCaseless) const;
+  // The forward or backward search of one needle in the text.
+  template <class N>
+  int32_t Search(const N* inNeedle, size_t inNeedleLength, int32_t inStart, bool inForward) const;
   // The converted copy that getBuffer()/getBufferA() hand out for the other form.
   template <class C>
   C* ConvertedCopy();
