@@ -30,7 +30,7 @@ OSTRANA_EXPORT smart_ptr<ArrayOfPtrs<String*>> LocateBonjourService(const char* 
 // Without an answer within the waits (about two seconds each for the service and its address)
 // returns the empty String and sets outPort to 0. Null gives the same. A name of fewer than
 // four dot-separated parts raises xBonjourError 0x64501 ("-65540") without asking DNS-SD;
-// DNS-SD failures raise as LocateBonjourService says.
+// DNS-SD failures raise as LocateBonjourService says. A failure leaves outPort unchanged.
 OSTRANA_EXPORT String ResolveBonjour(const char* inServiceName, uint16_t& outPort);
 
 }  // namespace zel

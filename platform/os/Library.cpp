@@ -3,12 +3,24 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 namespace zel::os {
+
+namespace {
+
+// Only a plain soname: the empty name would give the program itself, and a name with a slash
+// would be a path.
+bool IsSoname(const char* inName) {
+  return inName != nullptr && *inName != 0 && std::strchr(inName, '/') == nullptr;
+}
+
+}  // namespace
 
 // RTLD_LOCAL keeps the library's symbols out of the global scope, so its entry points are
 // reached only through Symbol.
 Library::Library(const char* inSoname) noexcept
-    : mHandle(inSoname ? dlopen(inSoname, RTLD_NOW | RTLD_LOCAL) : nullptr) {}
+    : mHandle(IsSoname(inSoname) ? dlopen(inSoname, RTLD_NOW | RTLD_LOCAL) : nullptr) {}
 
 Library::~Library() {
   if (mHandle) dlclose(mHandle);

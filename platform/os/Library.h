@@ -9,8 +9,8 @@ namespace zel::os {
 
 class OSTRANA_EXPORT Library : noncopyable {
  public:
-  // Loads the library by its soname (the loader's search path, never a path from input).
-  // A library that cannot be loaded leaves the object empty; nothing is reported.
+  // Loads the library by its soname, from the loader's search path. A path, an empty name or
+  // a library that cannot be loaded leaves the object empty; nothing is reported.
   explicit Library(const char* inSoname) noexcept;
   ~Library();
 

@@ -211,8 +211,12 @@ smart_ptr<ArrayOfPtrs<String*>> LocateBonjourService(const char* inType, const c
 
 String ResolveBonjour(const char* inServiceName, uint16_t& outPort) {
   MutexLock lock(sBonjourLock());
-  outPort = 0;
-  if (inServiceName == nullptr) return String();
+  // Without an answer the port becomes 0; a failure leaves it as it was.
+  const auto noAnswer = [&] {
+    outPort = 0;
+    return String();
+  };
+  if (inServiceName == nullptr) return noAnswer();
   ServiceName parts;
   if (!SplitServiceName(inServiceName, parts)) ThrowBonjourError(kDnsSdBadParam);
 
@@ -230,7 +234,7 @@ String ResolveBonjour(const char* inServiceName, uint16_t& outPort) {
   });
   // The resolution is done with its first answer; later ones must not hold up the address.
   resolve.Reset();
-  if (!service.mAnswered) return String();
+  if (!service.mAnswered) return noAnswer();
 
   AddressResult address;
   BonjourRef query;
@@ -241,7 +245,7 @@ String ResolveBonjour(const char* inServiceName, uint16_t& outPort) {
     ThrowBonjourError(error);
   }
   ProcessBonjourEventsUntil(query.get(), kBonjourWaitMs, [&] { return address.mAnswered; });
-  if (!address.mAnswered) return String();
+  if (!address.mAnswered) return noAnswer();
   outPort = service.mPort;
   return String(address.mAddress);
 }

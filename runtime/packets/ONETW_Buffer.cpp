@@ -3,16 +3,28 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/FrameLayout.h"
 
 namespace zel {
 
-ONETW_Buffer::ONETW_Buffer(uint32_t inCapacity)
-    : mData(new uint8_t[inCapacity]), mCapacity(inCapacity), mCursor(mData) {}
+namespace {
 
-ONETW_Buffer::~ONETW_Buffer() { delete[] mData; }
+uint8_t* Allocate(uint32_t inCapacity) {
+  auto* data = static_cast<uint8_t*>(std::malloc(inCapacity != 0 ? inCapacity : 1));
+  if (data == nullptr) throw std::bad_alloc();
+  return data;
+}
+
+}  // namespace
+
+ONETW_Buffer::ONETW_Buffer(uint32_t inCapacity)
+    : mData(Allocate(inCapacity)), mCapacity(inCapacity), mCursor(mData) {}
+
+ONETW_Buffer::~ONETW_Buffer() { std::free(mData); }
 
 uint32_t ONETW_Buffer::GrownCapacity(uint32_t inCapacity, uint64_t inNeeded) {
   constexpr double kLargest = static_cast<double>(frame::kMaxFrameBytes);
@@ -32,9 +44,10 @@ uint8_t* ONETW_Buffer::ExtendBeyondCapacity(uint64_t inCount) {
     throw xConnectionError(err::kMalformedFrame, message);
   }
   const uint32_t capacity = GrownCapacity(mCapacity, needed);
-  auto* grown = new uint8_t[capacity];
-  if (mSize != 0) std::memcpy(grown, mData, mSize);
-  delete[] mData;
+  // realloc moves the bytes written so far, or keeps them where they are when it can grow the
+  // block in place.
+  auto* grown = static_cast<uint8_t*>(std::realloc(mData, capacity));
+  if (grown == nullptr) throw std::bad_alloc();
   mData = grown;
   mCapacity = capacity;
   mCursor = mData + mSize;

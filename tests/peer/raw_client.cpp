@@ -1,4 +1,4 @@
-// The raw POSIX client and the descriptor probes.
+// The raw POSIX client, the refusing port and the descriptor probes.
 #include "tests/peer/raw_client.h"
 
 #include <arpa/inet.h>
@@ -53,6 +53,21 @@ bool RawClient::ReceiveAll(void* outBytes, size_t inCount) {
   }
   return true;
 }
+
+RefusingPort::RefusingPort() : mFd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (bind(mFd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      getsockname(mFd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    close(mFd);
+    throw std::runtime_error("cannot reserve a port");
+  }
+  mPort = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() { close(mFd); }
 
 int OpenNonSocketDescriptor() { return open("/dev/null", O_RDONLY | O_CLOEXEC); }
 

@@ -1,5 +1,5 @@
 // peer::RawClient: a plain TCP client straight over POSIX, for measuring the floor the
-// library's streams are compared against; and descriptor probes for tests of closing.
+// library's streams are compared against; a port that refuses; descriptor probes.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,21 @@ class RawClient {
 
  private:
   int mFd;
+};
+
+// A port on 127.0.0.1 that is bound but not listening, for as long as the object lives: a
+// connect to it is refused.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  uint16_t port() const { return mPort; }
+
+ private:
+  int mFd;
+  uint16_t mPort = 0;
 };
 
 // A descriptor that is open but no socket (/dev/null); the caller closes it.

@@ -35,6 +35,8 @@ class MemoryStream final : public Stream_Imp, public I_IStream, public I_OStream
 
   // Forgets everything fed, sent and buffered; the owed count and the broken flag stay.
   void Clear();
+  // Reads start again at the first byte fed (time-outs already met stay spent).
+  void Rewind() { mReadAt = 0; }
 
   const std::vector<uint8_t>& Sent() const { return mSent; }
   std::vector<uint8_t> TakeSent();

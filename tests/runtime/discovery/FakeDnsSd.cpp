@@ -5,12 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
+#include <thread>
 
 struct zel::DnsSdServiceOpaque {
-  std::string mEntry;
   int mRead = -1, mWrite = -1;
   std::deque<zel::test::FakeStep> mSteps;
   zel::DNSServiceBrowseReply mBrowse = nullptr;
@@ -25,11 +26,10 @@ FakeDnsSd* FakeDnsSd::sCurrent = nullptr;
 
 namespace {
 
-DNSServiceRef MakeRef(const char* inEntry, const std::vector<FakeStep>& inSteps) {
-  auto* ref = new DnsSdServiceOpaque;
-  ref->mEntry = inEntry;
+DNSServiceRef MakeRef(const std::vector<FakeStep>& inSteps) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe2");
+  auto* ref = new DnsSdServiceOpaque;
   ref->mRead = fds[0];
   ref->mWrite = fds[1];
   for (const FakeStep& step : inSteps) {
@@ -41,8 +41,6 @@ DNSServiceRef MakeRef(const char* inEntry, const std::vector<FakeStep>& inSteps)
   return ref;
 }
 
-const char* Text(const std::string& inText) { return inText.c_str(); }
-
 DNSServiceErrorType Browse(DNSServiceRef* outRef, DNSServiceFlags inFlags, uint32_t inInterface,
                            const char* inType, const char* inDomain,
                            DNSServiceBrowseReply inReply, void* inContext) {
@@ -50,7 +48,7 @@ DNSServiceErrorType Browse(DNSServiceRef* outRef, DNSServiceFlags inFlags, uint3
   fake.mCalls.push_back({"browse", inFlags, inInterface, inType ? inType : "<null>",
                          inDomain ? inDomain : "<null>", "", 0, 0});
   if (fake.mBrowseResult != 0) return fake.mBrowseResult;
-  *outRef = MakeRef("browse", fake.mBrowseSteps);
+  *outRef = MakeRef(fake.mBrowseSteps);
   (*outRef)->mBrowse = inReply;
   (*outRef)->mContext = inContext;
   return 0;
@@ -62,7 +60,7 @@ DNSServiceErrorType Resolve(DNSServiceRef* outRef, DNSServiceFlags inFlags, uint
   FakeDnsSd& fake = *FakeDnsSd::sCurrent;
   fake.mCalls.push_back({"resolve", inFlags, inInterface, inName, inType, inDomain, 0, 0});
   if (fake.mResolveResult != 0) return fake.mResolveResult;
-  *outRef = MakeRef("resolve", fake.mResolveSteps);
+  *outRef = MakeRef(fake.mResolveSteps);
   (*outRef)->mResolve = inReply;
   (*outRef)->mContext = inContext;
   return 0;
@@ -75,7 +73,7 @@ DNSServiceErrorType QueryRecord(DNSServiceRef* outRef, DNSServiceFlags inFlags,
   FakeDnsSd& fake = *FakeDnsSd::sCurrent;
   fake.mCalls.push_back({"query", inFlags, inInterface, inFullName, "", "", inType, inClass});
   if (fake.mQueryResult != 0) return fake.mQueryResult;
-  *outRef = MakeRef("query", fake.mQuerySteps);
+  *outRef = MakeRef(fake.mQuerySteps);
   (*outRef)->mQuery = inReply;
   (*outRef)->mContext = inContext;
   return 0;
@@ -83,8 +81,8 @@ DNSServiceErrorType QueryRecord(DNSServiceRef* outRef, DNSServiceFlags inFlags,
 
 void Deliver(DNSServiceRef inRef, const FakeReply& inReply) {
   if (inRef->mBrowse) {
-    inRef->mBrowse(inRef, inReply.mFlags, inReply.mInterface, inReply.mError, Text(inReply.mName),
-                   Text(inReply.mType), Text(inReply.mDomain), inRef->mContext);
+    inRef->mBrowse(inRef, inReply.mFlags, inReply.mInterface, inReply.mError, inReply.mName.c_str(),
+                   inReply.mType.c_str(), inReply.mDomain.c_str(), inRef->mContext);
   } else if (inRef->mResolve) {
     const uint8_t network[2] = {static_cast<uint8_t>(inReply.mPort >> 8),
                                 static_cast<uint8_t>(inReply.mPort & 0xFF)};
@@ -92,7 +90,7 @@ void Deliver(DNSServiceRef inRef, const FakeReply& inReply) {
     static_assert(sizeof port == sizeof network);
     std::memcpy(&port, network, sizeof port);
     inRef->mResolve(inRef, inReply.mFlags, inReply.mInterface, inReply.mError,
-                    "full.name.", Text(inReply.mHost), port, 0, nullptr, inRef->mContext);
+                    "full.name.", inReply.mHost.c_str(), port, 0, nullptr, inRef->mContext);
   } else {
     // The record in a buffer of exactly its length, so that reading past it is caught.
     const std::vector<uint8_t> record = inReply.mRecord;
@@ -108,6 +106,7 @@ DNSServiceErrorType ProcessResult(DNSServiceRef inRef) {
   const FakeStep step = inRef->mSteps.front();
   inRef->mSteps.pop_front();
   if (step.mResult != 0) return step.mResult;
+  if (step.mStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(step.mStallMs));
   for (const FakeReply& reply : step.mReplies) Deliver(inRef, reply);
   return 0;
 }
@@ -123,6 +122,12 @@ void RefDeallocate(DNSServiceRef inRef) {
 }
 
 }  // namespace
+
+void PrintTo(const FakeCall& inCall, std::ostream* outStream) {
+  *outStream << inCall.mEntry << "(flags " << inCall.mFlags << ", interface " << inCall.mInterface
+             << ", \"" << inCall.mFirst << "\", \"" << inCall.mSecond << "\", \"" << inCall.mThird
+             << "\", type " << inCall.mRecordType << ", class " << inCall.mRecordClass << ")";
+}
 
 FakeDnsSd::FakeDnsSd()
     : mTable{&Browse, &Resolve, &QueryRecord, &ProcessResult, &RefSockFD, &RefDeallocate} {

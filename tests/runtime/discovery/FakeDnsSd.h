@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@ struct FakeReply {
 };
 
 // What one DNSServiceProcessResult delivers: no reply at all (as some libraries do), one or
-// several; or a failure of the processing itself.
+// several, possibly after a stall; or a failure of the processing itself.
 struct FakeStep {
   std::vector<FakeReply> mReplies;
   DNSServiceErrorType mResult = 0;
+  int mStallMs = 0;  // how long the processing takes before it delivers
 };
 
 // A call that made a service reference, as the fake saw it.
@@ -38,7 +40,10 @@ struct FakeCall {
   std::string mFirst, mSecond, mThird;  // browse: type, domain; resolve: name, type, domain;
                                         // query: full name
   uint16_t mRecordType = 0, mRecordClass = 0;
+
+  bool operator==(const FakeCall&) const = default;
 };
+void PrintTo(const FakeCall& inCall, std::ostream* outStream);
 
 // Installs itself as the DNS-SD library for its lifetime.
 class FakeDnsSd {
