@@ -23,8 +23,6 @@ class OSTRANA_EXPORT String {
   // The factory hook that InitBackpointers fills. While it is null, strings come from the
   // fallback, which the client library installs when it is loaded.
   static I_StringFactory* sFactory;
-  // The library starts that hold a reference on the installed factory.
-  static int sFactoryConsumersCount;
   static I_StringFactory* (*sFallbackFactory)();
   static I_StringFactory* Factory();
   // Starts of the library that use the installed factory; the last stop, bringing it to 0,
