@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -35,12 +36,13 @@ void PutRows(PacketSnd& ioPacket) {
   constexpr uint32_t kParams = kSmallFrame - 30;
   uint32_t written = 0;
   for (uint32_t row = 0;; ++row) {
-    const char* name = kNames[row % 5];
-    const uint32_t rowBytes = 4 + 5 + static_cast<uint32_t>(std::strlen(name)) + 8 + 1;
+    char name[32];
+    const int length = std::snprintf(name, sizeof name, "%s %u", kNames[row % 5], row * 7919 % 10007);
+    const uint32_t rowBytes = 4 + 5 + static_cast<uint32_t>(length) + 8 + 1;
     if (written + rowBytes > kParams) break;
     ioPacket.PutU32(row);
-    ioPacket.PutStringA(name, 0xFFFFFFFF);
-    ioPacket.PutDouble(row * 1.25);
+    ioPacket.PutStringA(name, static_cast<uint32_t>(length));
+    ioPacket.PutDouble(row * 1.25 + (row * 37 % 11));
     ioPacket.PutBool(row % 3 == 0);
     written += rowBytes;
   }
