@@ -73,11 +73,14 @@ void BM_Memcpy64K(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy64K);
 
+// The source starts 2 KiB into its block so that its addresses and the packet buffer's do not
+// fall on the same 4 KiB offsets, which slows any copy between them whatever does it.
 void BM_Build64K(benchmark::State& state) {
-  const Bytes source = Fill(kBigParams);
+  const Bytes whole = Fill(kBigParams + 2048);
+  const uint8_t* source = whole.data() + 2048;
   for (auto _ : state) {
     PacketSnd request(nullptr, 5, 0x24DE7490, nullptr, nullptr, 0x378, false);
-    for (uint32_t at = 0; at < kBigParams; at += kChunk) request.PutBytes(source.data() + at, kChunk);
+    for (uint32_t at = 0; at < kBigParams; at += kChunk) request.PutBytes(source + at, kChunk);
     benchmark::DoNotOptimize(&request);
   }
   state.SetBytesProcessed(state.iterations() * kBigParams);
