@@ -23,6 +23,8 @@ class OSTRANA_EXPORT String {
   // The factory hook that InitBackpointers fills. While it is null, strings come from the
   // fallback, which the client library installs when it is loaded.
   static I_StringFactory* sFactory;
+  // The library starts that hold a reference on the installed factory.
+  static int sFactoryConsumersCount;
   static I_StringFactory* (*sFallbackFactory)();
   static I_StringFactory* Factory();
 
