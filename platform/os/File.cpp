@@ -74,6 +74,12 @@ bool PathExists(const std::string& inPath) noexcept {
   return ::stat(inPath.c_str(), &status) == 0;
 }
 
+bool RemoveFile(const std::string& inPath, int& outError) noexcept {
+  if (::unlink(inPath.c_str()) == 0) return true;
+  outError = errno;
+  return false;
+}
+
 std::string ErrorText(int inError) {
   char buffer[256] = {};
   // The GNU strerror_r returns the text (maybe not in the buffer); the POSIX one fills it.

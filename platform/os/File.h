@@ -26,6 +26,8 @@ int64_t ReadAt(int inFile, void* outBytes, uint32_t inCount, uint64_t inOffset, 
 // Writes all inCount bytes at inOffset; false with outError set.
 bool WriteAt(int inFile, const void* inBytes, uint32_t inCount, uint64_t inOffset, int& outError) noexcept;
 bool PathExists(const std::string& inPath) noexcept;
+// Removes the file at the path; false with outError set.
+bool RemoveFile(const std::string& inPath, int& outError) noexcept;
 // The system's text for an error number.
 std::string ErrorText(int inError);
 

@@ -40,8 +40,8 @@ std::string TraceLine(const Frame& inFrame) {
 
 class Peer final : public SessionPeer {
  public:
-  Peer(SessionSettings inSettings, const SessionPeer::Options& inOptions)
-      : mSettings(std::move(inSettings)) {
+  Peer(SessionSettings inSettings, const SessionPeer::Options& inOptions, RequestHandler inHandler)
+      : mSettings(std::move(inSettings)), mHandler(std::move(inHandler)) {
     PeerOptions options;
     options.tls = inOptions.tls ? &TestPki::Get().server() : nullptr;
     options.connections = kSessions;
@@ -99,6 +99,17 @@ class Peer final : public SessionPeer {
         Add(std::string("bad frame: ") + error.what());
         return;
       }
+      if (mHandler) {
+        bool taken = false;
+        try {
+          taken = TakenOver(ioConversation, request, script.WideIds());
+        } catch (const ScriptFailure&) {
+          Record(request.frame);
+          Add("closed");
+          return;
+        }
+        if (taken) continue;
+      }
       const SessionScript::Answer answer = script.Handle(request);
       {
         std::lock_guard<std::mutex> lock(mLock);
@@ -115,7 +126,23 @@ class Peer final : public SessionPeer {
     }
   }
 
+  // Lets the handler answer the request; what it took over is recorded like the rest.
+  bool TakenOver(Conversation& ioConversation, const Decoded& inRequest, bool inWideIds) {
+    if (!mHandler(ioConversation, inRequest, inWideIds)) return false;
+    Record(inRequest.frame);
+    return true;
+  }
+  void Record(const Frame& inFrame) {
+    {
+      std::lock_guard<std::mutex> lock(mLock);
+      mRequests.push_back(
+          {inFrame.command, inFrame.target, inFrame.version, inFrame.paramCount, inFrame.params});
+    }
+    Add(TraceLine(inFrame));
+  }
+
   SessionSettings mSettings;
+  RequestHandler mHandler;
   std::mutex mLock;
   std::condition_variable mChanged;
   std::vector<std::string> mTrace;
@@ -127,8 +154,13 @@ class Peer final : public SessionPeer {
 }  // namespace
 
 std::unique_ptr<SessionPeer> SessionPeer::Start(SessionSettings inSettings, Options inOptions) {
+  return Start(std::move(inSettings), inOptions, nullptr);
+}
+
+std::unique_ptr<SessionPeer> SessionPeer::Start(SessionSettings inSettings, Options inOptions,
+                                                RequestHandler inHandler) {
   try {
-    return std::make_unique<Peer>(std::move(inSettings), inOptions);
+    return std::make_unique<Peer>(std::move(inSettings), inOptions, std::move(inHandler));
   } catch (const std::runtime_error&) {
     return nullptr;  // the port cannot be had
   }

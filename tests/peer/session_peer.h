@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@
 #include "tests/peer/session_script.h"
 
 namespace peer {
+
+class Conversation;
+
+// Takes over a request of the session before the script answers it: true when it answered the
+// request itself, on the conversation (with as many frames both ways as its exchange needs).
+using RequestHandler = std::function<bool(Conversation&, const Decoded&, bool inWideIds)>;
 
 class SessionPeer {
  public:
@@ -28,6 +35,9 @@ class SessionPeer {
 
   // Null when the port cannot be had (a fixed port already taken).
   static std::unique_ptr<SessionPeer> Start(SessionSettings inSettings, Options inOptions);
+  // The same, with a handler that answers the requests it takes over before the script does.
+  static std::unique_ptr<SessionPeer> Start(SessionSettings inSettings, Options inOptions,
+                                            RequestHandler inHandler);
   static std::unique_ptr<SessionPeer> Start(SessionSettings inSettings) {
     return Start(std::move(inSettings), Options{});
   }
