@@ -23,6 +23,7 @@ class Exchanger {
       : mConversation(ioConversation), mScript(inScript), mWideIds(inWideIds), mRecord(ioRecord) {}
 
   void Run() {
+    if (mScript.firstReply && mScript.firstError != 0) return SendError(mScript.firstError);
     if (mScript.firstReply) SendCode(79);
     if (mScript.direction == TransferScript::Direction::kUpload) {
       TakeUpload();
@@ -45,12 +46,12 @@ class Exchanger {
     Send(params.ToFrame(0, kChunkFrame, kTransferVersion));
   }
   void SendFinal() {
+    if (mScript.finalError != 0) return SendError(mScript.finalError);
+    Send(ParamWriter(mWideIds).ToFrame(0, 79, 0x378));
+  }
+  void SendError(uint32_t inCode) {
     ParamWriter params(mWideIds);
-    if (mScript.finalError == 0) {
-      Send(params.ToFrame(0, 79, 0x378));
-      return;
-    }
-    params.U32(mScript.finalError).StrA(mScript.finalMessage);
+    params.U32(inCode).StrA(mScript.finalMessage);
     Send(params.ToFrame(0, kErrorReply, 0x378));
   }
 

@@ -46,6 +46,7 @@ struct TransferScript {
   Direction direction = Direction::kUpload;
   Form form = Form::kChunks2;
   bool firstReply = false;      // the request is answered with 79 before the exchange
+  uint32_t firstError = 0;      // with firstReply: the request is refused with this error instead
   bool ready = true;            // second protocol: the server's readiness frame is 79, else 87
   std::optional<size_t> refuseChunk;  // upload: this chunk (from 0) is answered with 87
   Bytes file;                   // download: what the server sends
