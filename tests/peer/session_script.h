@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ struct ScriptedReply {
   ParamWriter params = ParamWriter(false);
 };
 
+struct Request;
+
 struct SessionSettings {
   enum class Greeting { kId32, kWideId64, kRefuse, kSilent };
   Greeting greeting = Greeting::kId32;
@@ -61,6 +64,8 @@ struct SessionSettings {
 
   bool closeOnPing = false;  // the server goes away instead of answering a ping
   std::map<uint32_t, ScriptedReply> replies;  // answers to other commands
+  // When set, answers every other command in place of `replies` (a method table).
+  std::function<ScriptedReply(const Request&, bool inWideIds)> methods;
 };
 
 // One request as the peer received it.
