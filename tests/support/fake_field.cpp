@@ -57,6 +57,7 @@ void FakeField::GoToRow(uint32_t inRow) {
 }
 
 bool FakeField::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
+  if (mOnRead) mOnRead();
   if (mKind == Kind::kULong) {
     mValue->put_ULong(inReply->ReadU32());
   } else {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class FakeField final : public I_Buffered_Field {
   void SetValue(const std::string& inText);  // as the application does: marks it changed
   uint32_t Faults() const { return mFaults; }
   uint32_t Allocations() const { return mAllocations; }
+  // Runs each time a value is read from a packet, before it is stored.
+  std::function<void()> mOnRead;
 
   // The operations record buffers use.
   const String& get_Name() override { return mName; }

@@ -26,13 +26,17 @@ void RecordBufferTest::Serve(peer::RecordSetScript inSet) {
   mConnection->Open();
 }
 
-smart_ptr<DynamicBuffer> RecordBufferTest::MakeBuffer(uint32_t inRecordCount, uint32_t inCapacity,
-                                                      bool inByKey) {
+void RecordBufferTest::MakeFields() {
   mFakes = {smart_ptr<FakeField>(new FakeField(FakeField::Kind::kULong, "id")),
             smart_ptr<FakeField>(new FakeField(FakeField::Kind::kULong, "number")),
             smart_ptr<FakeField>(new FakeField(FakeField::Kind::kText, "name"))};
   mFields = smart_ptr<FieldList>(new FieldList());
   for (const auto& field : mFakes) mFields->Append(smart_ptr<I_Buffered_Field>(field.get()));
+}
+
+smart_ptr<DynamicBuffer> RecordBufferTest::MakeBuffer(uint32_t inRecordCount, uint32_t inCapacity,
+                                                      bool inByKey) {
+  MakeFields();
   return smart_ptr<DynamicBuffer>(
       new DynamicBuffer(inRecordCount, inCapacity, mFields, mConnection, kRecordSet, inByKey));
 }

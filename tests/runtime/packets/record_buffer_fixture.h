@@ -28,7 +28,9 @@ class RecordBufferTest : public ::testing::Test {
  protected:
   // Starts the peer with the record set under kRecordSet and opens a connection to it.
   void Serve(peer::RecordSetScript inSet);
-  // A dynamic buffer over the three fields of this fixture.
+  // Three new fields in a new list.
+  void MakeFields();
+  // A dynamic buffer over three new fields.
   smart_ptr<DynamicBuffer> MakeBuffer(uint32_t inRecordCount, uint32_t inCapacity,
                                       bool inByKey = false);
 
