@@ -36,6 +36,7 @@ uint32_t DynamicBuffer::RowOfRecord(uint32_t inRecord) const {
   }
   uint32_t wanted = (inRecord - mWindowStart) % mCapacity;
   if (wanted == 0) wanted = mCapacity;
+  if (mFreeRows->get_IsEmpty()) return wanted;  // no deletion since the fetch: row k is record k
   uint32_t found = 0;
   for (uint32_t row = 1; row <= mCapacity; ++row) {
     if (IsFree(row)) continue;

@@ -2,6 +2,8 @@
 // current value and stored back.
 #include "tests/support/fake_field.h"
 
+#include <string>
+
 #include "platform/packets/I_PacketRcv.h"
 #include "platform/packets/I_PacketSnd.h"
 #include "platform/values/ValueFactory.h"
@@ -21,7 +23,9 @@ FakeField::FakeField(Kind inKind, const char* inName)
 }
 
 std::string FakeField::RowText(uint32_t inRow) const {
-  return inRow < mRows.size() && !mRows[inRow].null ? mRows[inRow].text : std::string();
+  if (inRow >= mRows.size() || mRows[inRow].null) return std::string();
+  const Cell& cell = mRows[inRow];
+  return mKind == Kind::kULong ? std::to_string(cell.number) : cell.text.toUtf8();
 }
 
 std::string FakeField::ValueText() const {
@@ -83,8 +87,10 @@ void FakeField::LoadRow() {
   if (cell == nullptr) return;
   if (cell->null) {
     mValue->put_IsNull(true);
+  } else if (mKind == Kind::kULong) {
+    mValue->put_ULong(cell->number);
   } else {
-    mValue->put_String(String::FromUtf8(cell->text));
+    mValue->put_String(cell->text);
   }
 }
 
@@ -93,7 +99,12 @@ void FakeField::StoreRow() {
   if (cell == nullptr) return;
   mBlank = false;
   cell->null = mValue->get_IsNull();
-  if (!cell->null) cell->text = mValue->get_String(-1).toUtf8();
+  if (cell->null) return;
+  if (mKind == Kind::kULong) {
+    cell->number = mValue->get_ULong();
+  } else {
+    cell->text = mValue->get_String(-1);
+  }
 }
 
 }  // namespace zel::test

@@ -147,7 +147,8 @@ class FakeField final : public I_Buffered_Field {
  private:
   struct Cell {
     bool null = true;
-    std::string text;
+    uint32_t number = 0;  // kULong
+    String text;          // kText
   };
   ~FakeField() override = default;
   Cell* Current();
