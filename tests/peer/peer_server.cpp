@@ -27,19 +27,21 @@ struct ConnectionRecord {
   Bytes rawAfterFailedHandshake;
 };
 
-int ListenOnLoopback(int inBacklog, uint16_t* outPort) {
+int ListenOnLoopback(int inBacklog, uint16_t* ioPort) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(*ioPort);
   socklen_t size = sizeof address;
   if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, inBacklog) != 0 ||
       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    close(fd);
     throw std::runtime_error("the peer cannot listen on 127.0.0.1");
   }
-  *outPort = ntohs(address.sin_port);
+  *ioPort = ntohs(address.sin_port);
   return fd;
 }
 
@@ -162,6 +164,7 @@ PeerServer::PeerServer(Script inScript, PeerOptions inOptions) : mState(std::mak
   state.script = std::move(inScript);
   state.options = inOptions;
   const bool neverAccept = inOptions.behaviour == Behaviour::kNeverAccept;
+  mPort = inOptions.port;
   state.listenFd = ListenOnLoopback(neverAccept ? 0 : 16, &mPort);
   if (neverAccept) {
     state.fillerFd = FillListenQueue(mPort);

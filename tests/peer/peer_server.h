@@ -97,6 +97,7 @@ struct PeerOptions {
   Behaviour behaviour = Behaviour::kRunScript;
   size_t connections = 1;            // clients accepted one after the other
   std::chrono::milliseconds bound = kStepBound;
+  uint16_t port = 0;                 // 0: an ephemeral port; a taken port fails the constructor
 };
 
 class PeerServer {

@@ -1,0 +1,32 @@
+// The operating system's file calls, for zel::FileWin and zel::Location: paths are UTF-8,
+// positions 64-bit. Each call reports failure with the system's error number and never
+// raises.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zel::os {
+
+enum class FileMode {
+  kRead,    // an existing file, for reading
+  kCreate,  // made or truncated to 0 bytes, for reading and writing
+};
+
+inline constexpr int kNoFile = -1;
+
+// The file's descriptor, or kNoFile with outError set.
+int OpenFile(const std::string& inPath, FileMode inMode, int& outError) noexcept;
+void CloseFile(int inFile) noexcept;
+// The file's size in bytes, or -1 with outError set.
+int64_t FileSize(int inFile, int& outError) noexcept;
+// Reads up to inCount bytes at inOffset, as many as the file holds there; the count read, or
+// -1 with outError set.
+int64_t ReadAt(int inFile, void* outBytes, uint32_t inCount, uint64_t inOffset, int& outError) noexcept;
+// Writes all inCount bytes at inOffset; false with outError set.
+bool WriteAt(int inFile, const void* inBytes, uint32_t inCount, uint64_t inOffset, int& outError) noexcept;
+bool PathExists(const std::string& inPath) noexcept;
+// The system's text for an error number.
+std::string ErrorText(int inError);
+
+}  // namespace zel::os

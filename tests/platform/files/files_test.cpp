@@ -1,0 +1,117 @@
+// Files on disk (made in a fresh folder under the system's temporary folder) and the path
+// arithmetic of disk locations.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/errors/xException.h"
+#include "platform/files/File.h"
+#include "platform/files/Location.h"
+
+namespace zel {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mFolder = std::filesystem::temp_directory_path() /
+              ("values-files-" + std::to_string(std::random_device{}()));
+    ASSERT_TRUE(std::filesystem::create_directories(mFolder));
+  }
+  void TearDown() override { std::filesystem::remove_all(mFolder); }
+
+  smart_ptr<I_Location> At(const std::string& inName) const {
+    return smart_ptr<I_Location>(new Location(String::FromUtf8((mFolder / inName).string())));
+  }
+  static uint32_t CodeOf(void (*inCall)(I_File&), I_File& inFile) {
+    try {
+      inCall(inFile);
+    } catch (const xException& error) {
+      return error.get_ErrorCode();
+    }
+    return 0;
+  }
+
+  std::filesystem::path mFolder;
+};
+
+TEST_F(FilesTest, CreateTruncatesAndOffsetsHold) {
+  { std::ofstream(mFolder / "data.bin") << "old contents that are long"; }
+  smart_ptr<I_File> file = CreateFileA(At("data.bin"));
+  EXPECT_FALSE(file->get_IsOpen());
+  file->Create();
+  EXPECT_EQ(file->get_Length(), 0u);
+  file->Write("abc", 0, 3);
+  file->Write("XY", 5, 2);  // past the end: the gap reads as zeros
+  EXPECT_EQ(file->get_Length(), 7u);
+  char out[8] = {};
+  EXPECT_EQ(file->Read(out, 0, 8), 7u);
+  EXPECT_EQ(std::string(out, 7), std::string("abc\0\0XY", 7));
+  file->Close();
+  file->Open();
+  EXPECT_EQ(file->Read(out, 5, 2), 2u);
+  EXPECT_EQ(std::string(out, 2), "XY");
+  EXPECT_NE(CodeOf([](I_File& f) { f.Write("z", 0, 1); }, *file), 0u);  // opened for reading
+}
+
+TEST_F(FilesTest, FailuresNameThePath) {
+  smart_ptr<I_File> file = CreateFileA(At("missing.bin"));
+  try {
+    file->Open();
+    ADD_FAILURE() << "no exception";
+  } catch (const xException& error) {
+    EXPECT_EQ(error.get_ErrorCode(), err::kFileError);
+    EXPECT_NE(std::string(error.what()).find("missing.bin"), std::string::npos);
+  }
+  EXPECT_EQ(CodeOf([](I_File& f) { f.get_Length(); }, *file), err::kFileError);  // not open
+  try {
+    CreateFileA(nullptr);
+    ADD_FAILURE() << "no exception";
+  } catch (const xException& error) {
+    EXPECT_EQ(error.get_ErrorCode(), err::kFileNoLocation);
+    EXPECT_STREQ(error.what(), "null");
+  }
+}
+
+TEST_F(FilesTest, LocationExistsAndFileName) {
+  smart_ptr<I_Location> location = At("here.txt");
+  EXPECT_FALSE(location->get_Exists());
+  { std::ofstream(mFolder / "here.txt") << "x"; }
+  EXPECT_TRUE(location->get_Exists());
+  EXPECT_EQ(location->get_FileName().toUtf8(), "here.txt");
+}
+
+TEST(LocationTest, PathArithmetic) {
+  const struct {
+    const char* mPath;
+    const char* mParent;  // null: none
+    const char* mName;
+  } kPaths[] = {
+      {"/a/b/c.txt", "/a/b", "c.txt"}, {"/a/b/", "/a", "b"}, {"/a", "/", "a"},
+      {"/", nullptr, ""},              {"name", nullptr, "name"}, {"", nullptr, ""},
+  };
+  for (const auto& path : kPaths) {
+    SCOPED_TRACE(path.mPath);
+    smart_ptr<I_Location> location(new Location(String(path.mPath)));
+    smart_ptr<I_Location> parent = location->get_ParentDirectory();
+    if (path.mParent == nullptr) {
+      EXPECT_FALSE(parent);
+    } else {
+      ASSERT_TRUE(parent);
+      EXPECT_EQ(parent->get_Path().toUtf8(), path.mParent);
+    }
+    EXPECT_EQ(location->get_FileName().toUtf8(), path.mName);
+  }
+  smart_ptr<I_Location> folder(new Location(String("/data/")));
+  EXPECT_EQ(folder->get_ChildLocation("x.db")->get_Path().toUtf8(), "/data/x.db");
+  EXPECT_EQ(smart_ptr<I_Location>(new Location(String("/")))->get_ChildLocation(u"y")->get_Path().toUtf8(), "/y");
+  EXPECT_FALSE(folder->get_ChildLocation(""));
+  EXPECT_TRUE(smart_ptr<I_Location>(new Location)->get_IsUndefined());
+  EXPECT_EQ(folder->Clone()->get_Path().toUtf8(), "/data/");
+}
+
+}  // namespace
+}  // namespace zel
