@@ -58,11 +58,6 @@ Utf8Lead LeadOf(uint8_t inByte) {
   return {0, 0, 0};
 }
 
-const String& EmptyName() {
-  static const String sEmpty;
-  return sEmpty;
-}
-
 // The single-byte converter's two directions: n units copied with a terminator, cut to the
 // destination when it is too small.
 template <class From, class To>
@@ -84,8 +79,10 @@ uint32_t CopyWithRoom(To* outDst, uint32_t inDstSize, const From* inSrc, uint32_
 
 }  // namespace
 
-const String& Converter_UTF8::get_Name() const { return EmptyName(); }
-const String& Converter_wchar::get_Name() const { return EmptyName(); }
+const String& ConverterAnswers::get_Name() const {
+  static const String sEmpty;
+  return sEmpty;
+}
 
 uint32_t Converter_UTF8::FromUnicode(char* outDst, uint32_t inDstSize, const char16_t* inSrc,
                                      uint32_t inSrcLength, uint32_t* outError) {
@@ -166,8 +163,6 @@ uint32_t Converter_wchar::FromUnicode(char* outDst, uint32_t inDstSize, const ch
                                       uint32_t inSrcLength, uint32_t* outError) {
   return CopyWithRoom(outDst, inDstSize, inSrc, inSrcLength, outError);
 }
-
-uint32_t Converter_wchar::Convert(char*, uint32_t, const char*, uint32_t, const I_Converter*, uint32_t*) { return 0; }
 
 uint32_t Converter_wchar::ToUnicode(char16_t* outDst, uint32_t inDstLength, const char* inSrc,
                                     uint32_t inSrcLength, uint32_t* outError) {

@@ -1,5 +1,6 @@
-// InitBackpointers: the exported entry through which the host that loads the library fills
-// the shared runtime's string factory hook, routine table and factory hooks.
+// InitBackpointers, and what loading the library installs by itself: the routine table, the
+// factory hooks and the String fallback factory, so that strings and text routines work
+// before InitBackpointers runs and after the last stop takes the factory away.
 #include "runtime/connection/InitBackpointers.h"
 
 #include "platform/strings/Routines.h"
@@ -9,45 +10,73 @@
 #include "runtime/connection/StringFactory.h"
 #include "runtime/connection/TextRoutines.h"
 
+namespace zel {
+namespace {
+
+// Stores our routines (or, at unload, nulls) into the routine table and the factory hooks.
+void StoreRoutines(bool inInstall) {
+  auto pick = [inInstall](auto inRoutine) { return inInstall ? inRoutine : nullptr; };
+  pou_detectUnicodeSignature = pick(&text::DetectUnicodeSignature);
+  pou_isalpha = pick(&text::IsAlphaUnit);
+  pou_isdigit = pick(&text::IsDigitUnit);
+  pou_isspace = pick(&text::IsSpaceUnit);
+  pou_toupper = pick(&text::ToUpperUnit);
+  pou_strchr = pick(&text::FindFirst);
+  pou_strrchr = pick(&text::FindLast);
+  pou_strlen = pick(&text::LengthU);
+  pou_strcmp_uu = pick(&text::CompareUU);
+  pou_strcmp_ua = pick(&text::CompareUA);
+  pou_strcmp_au = pick(&text::CompareAU);
+  pou_stricmp_uu = pick(&text::CaseCompareUU);
+  pou_stricmp_ua = pick(&text::CaseCompareUA);
+  pou_stricmp_au = pick(&text::CaseCompareAU);
+  pou_strncmp_uu = pick(&text::CompareNUU);
+  pou_strncmp_ua = pick(&text::CompareNUA);
+  pou_strncmp_au = pick(&text::CompareNAU);
+  pou_strcoll_uu = pick(&text::CollateUU);
+  pou_strcoll_ss = pick(&text::CollateSS);
+  pou_strcpy_uu = pick(&text::CopyUU);
+  pou_strcpy_ua = pick(&text::CopyUA);
+  pou_strncat = pick(&text::AppendN);
+  pou_strncpy = pick(&text::CopyN);
+  pou_u2a = pick(&text::NarrowText);
+  pou_a2u = pick(&text::WidenText);
+  pou_strFromWCS = pick(&text::WcsConversion);
+  pou_strToWCS = pick(&text::WcsConversion);
+  pFromUnicodeToDefaultCP = pick(&text::ToDefaultCodePage);
+  pFromDefaultCPToUnicode = pick(&text::FromDefaultCodePage);
+
+  internal::pGetLocalizableSys_Shared = pick(&GetLocalizableSys);
+  internal::pGetLocalizableSys_Exclusive = pick(&GetLocalizableSys);
+  internal::pCreateConverter_void = pick(&CreateDefaultConverter);
+  internal::pCreateConverter_a = pick(&CreateConverter);
+  internal::pCreateLocale = pick(&CreateLocale);
+}
+
+// Made before every other object of the library (init_priority), so that their constructors
+// may already use strings; the factory is made inside its constructor and so outlives it. At
+// unload the shared runtime forgets everything of ours.
+struct LoadTimeInstaller {
+  LoadTimeInstaller() : mFactory(GetStringFactory()) {
+    String::sFallbackFactory = &GetStringFactory;
+    StoreRoutines(true);
+  }
+  ~LoadTimeInstaller() {
+    if (String::sFallbackFactory == &GetStringFactory) String::sFallbackFactory = nullptr;
+    if (String::sFactory == mFactory) String::sFactory = nullptr;
+    if (pou_strlen == &text::LengthU) StoreRoutines(false);
+  }
+  I_StringFactory* mFactory;
+};
+
+__attribute__((init_priority(101))) const LoadTimeInstaller sLoadTimeInstaller;
+
+}  // namespace
+}  // namespace zel
+
 // May be called more than once: each call stores the same routines and the same factory.
 // It writes without a lock and is meant to run before strings are used.
 extern "C" void InitBackpointers() {
-  using namespace zel;
-  String::sFactory = GetStringFactory();
-
-  pou_detectUnicodeSignature = &text::DetectUnicodeSignature;
-  pou_isalpha = &text::IsAlphaUnit;
-  pou_isdigit = &text::IsDigitUnit;
-  pou_isspace = &text::IsSpaceUnit;
-  pou_toupper = &text::ToUpperUnit;
-  pou_strchr = &text::FindFirst;
-  pou_strrchr = &text::FindLast;
-  pou_strlen = &text::LengthU;
-  pou_strcmp_uu = &text::CompareUU;
-  pou_strcmp_ua = &text::CompareUA;
-  pou_strcmp_au = &text::CompareAU;
-  pou_stricmp_uu = &text::CaseCompareUU;
-  pou_stricmp_ua = &text::CaseCompareUA;
-  pou_stricmp_au = &text::CaseCompareAU;
-  pou_strncmp_uu = &text::CompareNUU;
-  pou_strncmp_ua = &text::CompareNUA;
-  pou_strncmp_au = &text::CompareNAU;
-  pou_strcoll_uu = &text::CollateUU;
-  pou_strcoll_ss = &text::CollateSS;
-  pou_strcpy_uu = &text::CopyUU;
-  pou_strcpy_ua = &text::CopyUA;
-  pou_strncat = &text::AppendN;
-  pou_strncpy = &text::CopyN;
-  pou_u2a = &text::NarrowText;
-  pou_a2u = &text::WidenText;
-  pou_strFromWCS = &text::WcsConversion;
-  pou_strToWCS = &text::WcsConversion;
-  pFromUnicodeToDefaultCP = &text::ToDefaultCodePage;
-  pFromDefaultCPToUnicode = &text::FromDefaultCodePage;
-
-  internal::pGetLocalizableSys_Shared = &GetLocalizableSys;
-  internal::pGetLocalizableSys_Exclusive = &GetLocalizableSys;
-  internal::pCreateConverter_void = &CreateDefaultConverter;
-  internal::pCreateConverter_a = &CreateConverter;
-  internal::pCreateLocale = &CreateLocale;
+  zel::String::sFactory = zel::GetStringFactory();
+  zel::StoreRoutines(true);
 }

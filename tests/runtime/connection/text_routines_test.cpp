@@ -44,8 +44,13 @@ TEST_F(TextRoutines, InitBackpointersFillsEveryHookAgainAndAgain) {
   };
   for (const void* hook : hooks) EXPECT_NE(hook, nullptr);
   const auto strlenBefore = pou_strlen;
+  const auto converterBefore = internal::pCreateConverter_a;
+  pou_strlen = nullptr;
+  internal::pCreateConverter_a = nullptr;
+  String::sFactory = nullptr;
   InitBackpointers();
   EXPECT_EQ(pou_strlen, strlenBefore);
+  EXPECT_EQ(internal::pCreateConverter_a, converterBefore);
   EXPECT_EQ(String::sFactory, GetStringFactory());
 }
 
