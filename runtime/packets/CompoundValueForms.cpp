@@ -1,0 +1,217 @@
+// The compound forms of values: one value with its descriptor, lists of values, nullable
+// objects, ranges and sets.
+#include <utility>
+
+#include "platform/fields/I_Field.h"
+#include "platform/sets/ArraySet.h"
+#include "platform/sets/RowSet.h"
+#include "platform/values/OwnBytes.h"
+#include "platform/values/ValueCompound.h"
+#include "platform/values/ValueFactory.h"
+#include "platform/values/ValueRaw.h"
+#include "platform/values/ValueTypes.h"
+#include "runtime/connection/Errors.h"
+#include "runtime/packets/CompoundValues.h"
+#include "runtime/packets/FixParamCount.h"
+
+namespace zel {
+
+namespace {
+
+// The smallest wire form of a list element: a value is at least its present flag.
+constexpr uint64_t kMinValueBytes = 1;
+constexpr uint64_t kMinCountBytes = 4;
+
+template <class T>
+I_Serializable& OwnBytesOf(T* inObject) {
+  auto* bytes = QueryAs<I_Serializable>(inObject);
+  if (bytes == nullptr) throw xFeatureError(err::kFeature, "object without own bytes");
+  return *bytes;
+}
+
+// Makes the value a descriptor names, when the reader was given none.
+smart_ptr<I_Value> MakeValue(uint32_t inType, bool inNullable, uint32_t inLength,
+                             void* inLocalizable, smart_ptr<ValueList> inSubValues) {
+  switch (inType) {
+    case kTypeDate:
+    case kTypeTime:
+    case kTypeDateTime:
+    case kTypeVariant:
+    case kTypeArray:
+      return internal::CreateValue(inType, inNullable, nullptr, inLocalizable, true);
+    case kTypePicture: {
+      smart_ptr<I_Value> picture(new Value_Raw_T<type_traits<unsigned char>, kTypePicture>(inNullable));
+      picture->put_IsRemote(true);
+      return picture;
+    }
+    case kTypeCompound:
+      return smart_ptr<I_Value>(static_cast<I_Value*>(new Value_Compound(std::move(inSubValues), inNullable)));
+    default:
+      break;
+  }
+  smart_ptr<I_Value> value = internal::CreateValue(inType, inNullable, &inLength, inLocalizable, false);
+  if (!value) {
+    String message(u"malformed frame: a value of unknown type ");
+    message.addULong(inType);
+    throw xConnectionError(err::kMalformedFrame, message, nullptr);
+  }
+  return value;
+}
+
+// Reads one value; a new value comes from the field when one is given, else from the type.
+// Absent: nothing more is read and ioValue stays as it was.
+void ReadOneValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable,
+                  I_Field* inField) {
+  if (!inPacket->ReadBool()) return;
+  const uint32_t type = inPacket->ReadU32();
+  const uint32_t length = inPacket->ReadU32();
+  const bool nullable = inPacket->ReadBool();
+  const uint16_t compareType = inPacket->get_Version() >= kCompareTypeVersion ? inPacket->ReadU16() : 0;
+  // Every writer sends the sub-values of a compound value, so they are read whatever
+  // receives them: otherwise the rest of the reply would be read from the wrong place.
+  smart_ptr<ValueList> subValues;
+  if (type == kTypeCompound) ReadValueArray(inPacket, subValues, inLocalizable);
+
+  smart_ptr<I_Value> value = ioValue;
+  if (!value && inField != nullptr) {
+    if (smart_ptr<I_Value> model = inField->get_Value()) value = model->Clone(false);
+  }
+  if (!value) {
+    value = MakeValue(type, nullable, length, inField ? nullptr : inLocalizable, subValues);
+  } else if (type == kTypeCompound) {
+    if (auto* compound = QueryAs<I_ValueCompound>(value.get())) compound->put_SubValues(subValues);
+  }
+  const bool isNull = inPacket->ReadBool();
+  value->put_IsNull(isNull);
+  value->put_CompareType(compareType);
+  if (!isNull) OwnBytesOf(value.get()).From(inPacket, true);
+  ioValue = std::move(value);
+}
+
+}  // namespace
+
+void WriteValue(I_PacketSnd* inPacket, smart_ptr<I_Value> inValue) {
+  FixParamCount one(inPacket);
+  inPacket->PutBool(static_cast<bool>(inValue));
+  if (!inValue) return;
+  inPacket->PutU32(inValue->get_Type());
+  inPacket->PutU32(inValue->get_Length());
+  inPacket->PutBool(inValue->get_IsNullable());
+  if (inPacket->get_Version() >= kCompareTypeVersion) inPacket->PutU16(inValue->get_CompareType());
+  if (inValue->get_Type() == kTypeCompound) {
+    auto* compound = QueryAs<I_ValueCompound>(inValue.get());
+    WriteValueArray(inPacket, compound ? compound->get_SubValues() : nullptr);
+  }
+  const bool isNull = inValue->get_IsNull();
+  inPacket->PutBool(isNull);
+  if (!isNull) OwnBytesOf(inValue.get()).To(inPacket, true);
+}
+
+void WriteValueArray(I_PacketSnd* inPacket, smart_ptr<ValueList> inValues) {
+  FixParamCount one(inPacket);
+  inPacket->PutU32(inValues ? inValues->get_Count() : 0);
+  if (!inValues) return;
+  for (const smart_ptr<I_Value>& value : *inValues) WriteValue(inPacket, value);
+}
+
+void WriteValueArrayArray(I_PacketSnd* inPacket, smart_ptr<ValueRows> inRows) {
+  FixParamCount one(inPacket);
+  inPacket->PutU32(inRows ? inRows->get_Count() : 0);
+  if (!inRows) return;
+  for (const smart_ptr<ValueList>& row : *inRows) WriteValueArray(inPacket, row);
+}
+
+void WriteNullableSerializable(I_PacketSnd* inPacket, smart_ptr<I_Value> inValue,
+                               I_Serializable* inBytes) {
+  FixParamCount one(inPacket);
+  inPacket->PutBool(static_cast<bool>(inValue));
+  if (!inValue) return;
+  const bool isNull = inValue->get_IsNull();
+  inPacket->PutBool(isNull);
+  if (!isNull) (inBytes ? *inBytes : OwnBytesOf(inValue.get())).To(inPacket, true);
+}
+
+void WriteRange(I_PacketSnd* inPacket, smart_ptr<Range> inRange) {
+  FixParamCount one(inPacket);
+  inPacket->PutBool(inRange ? inRange->get_FirstFlag() : false);
+  WriteValue(inPacket, inRange ? inRange->get_LeftValue() : nullptr);
+  WriteValue(inPacket, inRange ? inRange->get_RightValue() : nullptr);
+  inPacket->PutBool(inRange ? inRange->get_SecondFlag() : false);
+}
+
+void WriteRangeArray(I_PacketSnd* inPacket, smart_ptr<ArrayOfSmartPtrs<Range>> inRanges) {
+  FixParamCount one(inPacket);
+  inPacket->PutU32(inRanges ? inRanges->get_Count() : 0);
+  if (!inRanges) return;
+  for (const smart_ptr<Range>& range : *inRanges) WriteRange(inPacket, range);
+}
+
+void WriteSet(I_PacketSnd* inPacket, smart_ptr<I_Set> inSet) {
+  FixParamCount one(inPacket);
+  inPacket->PutBool(static_cast<bool>(inSet));
+  if (inSet) OwnBytesOf(inSet.get()).To(inPacket, true);
+}
+
+void ReadValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable) {
+  ReadOneValue(inPacket, ioValue, inLocalizable, nullptr);
+}
+
+void ReadValueInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable) {
+  ReadOneValue(inPacket, ioValue, inLocalizable, nullptr);
+}
+
+void ReadValueLikeField(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, I_Field* inField) {
+  ReadOneValue(inPacket, ioValue, nullptr, inField);
+}
+
+void ReadValueArray(I_PacketRcv* inPacket, smart_ptr<ValueList>& ioValues, void* inLocalizable) {
+  const uint32_t count = ReadCount(*inPacket, kMinValueBytes);
+  if (count == 0) return;
+  smart_ptr<ValueList> values(new ValueList(count));
+  for (uint32_t i = 0; i < count; ++i) {
+    smart_ptr<I_Value> value;
+    ReadOneValue(inPacket, value, inLocalizable, nullptr);
+    values->Append(std::move(value));  // an absent value is appended as null
+  }
+  ioValues = std::move(values);
+}
+
+void ReadValueArrayArray(I_PacketRcv* inPacket, smart_ptr<ValueRows>& ioRows, void* inLocalizable) {
+  const uint32_t count = ReadCount(*inPacket, kMinCountBytes);
+  if (count == 0) return;
+  smart_ptr<ValueRows> rows(new ValueRows(count));
+  for (uint32_t i = 0; i < count; ++i) {
+    smart_ptr<ValueList> row;
+    ReadValueArray(inPacket, row, inLocalizable);
+    rows->Append(std::move(row));
+  }
+  ioRows = std::move(rows);
+}
+
+void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue) {
+  if (!ioValue) throw xFeatureError(err::kFeature, "no value to read into");
+  if (!inPacket->ReadBool()) return;
+  const bool isNull = inPacket->ReadBool();
+  ioValue->put_IsNull(isNull);
+  if (!isNull) OwnBytesOf(ioValue.get()).From(inPacket, true);
+}
+
+void ReadRowSet(I_PacketRcv* inPacket, smart_ptr<I_Set>& ioSet) {
+  if (!inPacket->ReadBool()) return;
+  smart_ptr<RowSet> rows(new RowSet);
+  rows->From(inPacket, true);
+  ioSet = std::move(rows);
+}
+
+void ReadArraySet(I_PacketRcv* inPacket, smart_ptr<I_Set>& ioSet) {
+  if (!inPacket->ReadBool()) {
+    ioSet.reset();
+    return;
+  }
+  inPacket->ReadU32();  // not used
+  smart_ptr<ArraySet> items(new ArraySet(0));
+  items->From(inPacket, true);
+  ioSet = std::move(items);
+}
+
+}  // namespace zel
