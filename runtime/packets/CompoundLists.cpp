@@ -5,6 +5,7 @@
 #include "platform/connection/I_Connectable.h"
 #include "platform/fields/I_Field.h"
 #include "platform/values/OwnBytes.h"
+#include "runtime/packets/CompoundListForm.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 
@@ -47,17 +48,11 @@ void ReadResult(I_PacketRcv* inPacket, smart_ptr<R>& ioResult, ReadNumbers inRea
 }  // namespace
 
 void WriteStringArray(I_PacketSnd* inPacket, smart_ptr<ArrayOfClasses<String>> inTexts) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inTexts ? inTexts->get_Count() : 0);
-  if (!inTexts) return;
-  for (const String& text : *inTexts) inPacket->PutString(text);
+  compound::WriteList(inPacket, inTexts, [&](const String& inText) { inPacket->PutString(inText); });
 }
 
 void WriteULongArray(I_PacketSnd* inPacket, smart_ptr<ArrayOfSimples<uint32_t>> inNumbers) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inNumbers ? inNumbers->get_Count() : 0);
-  if (!inNumbers) return;
-  for (uint32_t number : *inNumbers) inPacket->PutU32(number);
+  compound::WriteList(inPacket, inNumbers, [&](uint32_t inNumber) { inPacket->PutU32(inNumber); });
 }
 
 void WriteByteBuffer(I_PacketSnd* inPacket, smart_ptr<ByteBuffer> inBytes) {
@@ -68,14 +63,11 @@ void WriteByteBuffer(I_PacketSnd* inPacket, smart_ptr<ByteBuffer> inBytes) {
 }
 
 void WriteSortItemArray(I_PacketSnd* inPacket, smart_ptr<ArrayOfClasses<SortItem>> inItems) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inItems ? inItems->get_Count() : 0);
-  if (!inItems) return;
-  for (const SortItem& item : *inItems) {
-    const auto* proxy = QueryAs<I_Connectable>(item.mField.get());
+  compound::WriteList(inPacket, inItems, [&](const SortItem& inItem) {
+    const auto* proxy = QueryAs<I_Connectable>(inItem.mField.get());
     inPacket->PutId(proxy ? proxy->get_RemoteID() : 0);
-    inPacket->PutU32(item.mOrder);
-  }
+    inPacket->PutU32(inItem.mOrder);
+  });
 }
 
 void WriteDTFormat(I_PacketSnd* inPacket, const DTFormat& inFormat) {
@@ -91,22 +83,16 @@ void WriteDTFormat(I_PacketSnd* inPacket, const DTFormat& inFormat) {
 }
 
 void ReadStringArray(I_PacketRcv* inPacket, smart_ptr<ArrayOfClasses<String>>& ioTexts) {
-  const uint32_t count = ReadCount(*inPacket, kStringBytes);
-  smart_ptr<ArrayOfClasses<String>> texts(new ArrayOfClasses<String>(count));
-  for (uint32_t i = 0; i < count; ++i) {
+  compound::ReadList(inPacket, ioTexts, kStringBytes, compound::OnZero::kReplace, [&] {
     String text;
     inPacket->ReadString(text);
-    texts->Append(std::move(text));
-  }
-  ioTexts = std::move(texts);  // replaced also for a count of 0
+    return text;
+  });
 }
 
 void ReadULongArray(I_PacketRcv* inPacket, smart_ptr<ArrayOfSimples<uint32_t>>& ioNumbers) {
-  const uint32_t count = ReadCount(*inPacket, kNumberBytes);
-  if (count == 0) return;
-  smart_ptr<ArrayOfSimples<uint32_t>> numbers(new ArrayOfSimples<uint32_t>(count));
-  for (uint32_t i = 0; i < count; ++i) numbers->Append(inPacket->ReadU32());
-  ioNumbers = std::move(numbers);
+  compound::ReadList(inPacket, ioNumbers, kNumberBytes, compound::OnZero::kKeep,
+                     [&] { return inPacket->ReadU32(); });
 }
 
 void ReadDTFormat(I_PacketRcv* inPacket, DTFormat& outFormat) {
@@ -141,30 +127,22 @@ void ReadNotification(I_PacketRcv* inPacket, smart_ptr<Notification>& outNotific
 
 void ReadNotificationArray(I_PacketRcv* inPacket,
                            smart_ptr<ArrayOfSmartPtrs<Notification>>& ioNotifications) {
-  const uint32_t count = ReadCount(*inPacket, kNotificationBytes);
-  if (count == 0) return;
-  smart_ptr<ArrayOfSmartPtrs<Notification>> notifications(new ArrayOfSmartPtrs<Notification>(count));
-  for (uint32_t i = 0; i < count; ++i) {
+  compound::ReadList(inPacket, ioNotifications, kNotificationBytes, compound::OnZero::kKeep, [&] {
     smart_ptr<Notification> notification;
     ReadNotification(inPacket, notification);
-    notifications->Append(std::move(notification));
-  }
-  ioNotifications = std::move(notifications);
+    return notification;
+  });
 }
 
 void ReadSqliteEventArray(I_PacketRcv* inPacket,
                           smart_ptr<ArrayOfClasses<osql::SqliteEvent>>& ioEvents) {
-  const uint32_t count = ReadCount(*inPacket, kEventBytes);
-  if (count == 0) return;
-  smart_ptr<ArrayOfClasses<osql::SqliteEvent>> events(new ArrayOfClasses<osql::SqliteEvent>(count));
-  for (uint32_t i = 0; i < count; ++i) {
+  compound::ReadList(inPacket, ioEvents, kEventBytes, compound::OnZero::kKeep, [&] {
     osql::SqliteEvent event;
     event.mNumber = inPacket->ReadU32();
     inPacket->ReadString(event.mFirst);
     inPacket->ReadString(event.mSecond);
-    events->Append(std::move(event));
-  }
-  ioEvents = std::move(events);
+    return event;
+  });
 }
 
 }  // namespace zel

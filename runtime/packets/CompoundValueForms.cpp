@@ -11,6 +11,7 @@
 #include "platform/values/ValueRaw.h"
 #include "platform/values/ValueTypes.h"
 #include "runtime/connection/Errors.h"
+#include "runtime/packets/CompoundListForm.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 
@@ -108,17 +109,13 @@ void WriteValue(I_PacketSnd* inPacket, smart_ptr<I_Value> inValue) {
 }
 
 void WriteValueArray(I_PacketSnd* inPacket, smart_ptr<ValueList> inValues) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inValues ? inValues->get_Count() : 0);
-  if (!inValues) return;
-  for (const smart_ptr<I_Value>& value : *inValues) WriteValue(inPacket, value);
+  compound::WriteList(inPacket, inValues,
+                      [&](const smart_ptr<I_Value>& inValue) { WriteValue(inPacket, inValue); });
 }
 
 void WriteValueArrayArray(I_PacketSnd* inPacket, smart_ptr<ValueRows> inRows) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inRows ? inRows->get_Count() : 0);
-  if (!inRows) return;
-  for (const smart_ptr<ValueList>& row : *inRows) WriteValueArray(inPacket, row);
+  compound::WriteList(inPacket, inRows,
+                      [&](const smart_ptr<ValueList>& inRow) { WriteValueArray(inPacket, inRow); });
 }
 
 void WriteNullableSerializable(I_PacketSnd* inPacket, smart_ptr<I_Value> inValue,
@@ -140,10 +137,8 @@ void WriteRange(I_PacketSnd* inPacket, smart_ptr<Range> inRange) {
 }
 
 void WriteRangeArray(I_PacketSnd* inPacket, smart_ptr<ArrayOfSmartPtrs<Range>> inRanges) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inRanges ? inRanges->get_Count() : 0);
-  if (!inRanges) return;
-  for (const smart_ptr<Range>& range : *inRanges) WriteRange(inPacket, range);
+  compound::WriteList(inPacket, inRanges,
+                      [&](const smart_ptr<Range>& inRange) { WriteRange(inPacket, inRange); });
 }
 
 void WriteSet(I_PacketSnd* inPacket, smart_ptr<I_Set> inSet) {
@@ -165,27 +160,19 @@ void ReadValueLikeField(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, I_Fi
 }
 
 void ReadValueArray(I_PacketRcv* inPacket, smart_ptr<ValueList>& ioValues, void* inLocalizable) {
-  const uint32_t count = ReadCount(*inPacket, kMinValueBytes);
-  if (count == 0) return;
-  smart_ptr<ValueList> values(new ValueList(count));
-  for (uint32_t i = 0; i < count; ++i) {
-    smart_ptr<I_Value> value;
+  compound::ReadList(inPacket, ioValues, kMinValueBytes, compound::OnZero::kKeep, [&] {
+    smart_ptr<I_Value> value;  // an absent value is appended as null
     ReadOneValue(inPacket, value, inLocalizable, nullptr);
-    values->Append(std::move(value));  // an absent value is appended as null
-  }
-  ioValues = std::move(values);
+    return value;
+  });
 }
 
 void ReadValueArrayArray(I_PacketRcv* inPacket, smart_ptr<ValueRows>& ioRows, void* inLocalizable) {
-  const uint32_t count = ReadCount(*inPacket, kMinCountBytes);
-  if (count == 0) return;
-  smart_ptr<ValueRows> rows(new ValueRows(count));
-  for (uint32_t i = 0; i < count; ++i) {
+  compound::ReadList(inPacket, ioRows, kMinCountBytes, compound::OnZero::kKeep, [&] {
     smart_ptr<ValueList> row;
     ReadValueArray(inPacket, row, inLocalizable);
-    rows->Append(std::move(row));
-  }
-  ioRows = std::move(rows);
+    return row;
+  });
 }
 
 void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue) {

@@ -8,6 +8,7 @@
 #include "platform/sets/BitSet.h"
 #include "platform/sets/RowSet.h"
 #include "runtime/connection/Errors.h"
+#include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"
 
 namespace zel {
@@ -79,12 +80,7 @@ TEST(SetBytesTest, CountsBeyondTheFrameAreMalformed) {
     set->Append(5);
     test::ReplyOf reply(bad.bytes);
     I_Serializable& target = bad.bytes.size() == 12 ? static_cast<I_Serializable&>(*set) : *bits;
-    try {
-      target.From(reply.get(), true);
-      ADD_FAILURE() << "no exception";
-    } catch (const xConnectionError& error) {
-      EXPECT_EQ(error.get_ErrorCode(), err::kMalformedFrame);
-    }
+    EXPECT_EQ(test::ErrorCodeOf([&] { target.From(reply.get(), true); }), err::kMalformedFrame);
     EXPECT_EQ(Items(*bits), (std::vector<uint32_t>{2}));
     EXPECT_EQ(Items(*set), (std::vector<uint32_t>{5}));
   }

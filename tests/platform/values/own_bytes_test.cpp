@@ -8,6 +8,7 @@
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
 #include "runtime/connection/Errors.h"
+#include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"
 #include "tests/support/value_cases.h"
 
@@ -58,16 +59,11 @@ TEST(OwnBytesTest, LengthBeyondTheFrameIsMalformedAndChangesNothing) {
   const char raw[] = {'\x01', '\x02', '\x03'};
   bytes->put_String(raw, raw + 3);
   test::ReplyOf reply({0x00, 0x00, 0x00, 0x05, 0x01, 0x02});  // claims 5, holds 2
-  try {
-    BytesOf(bytes).From(reply.get(), true);
-    ADD_FAILURE() << "no exception";
-  } catch (const xConnectionError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kMalformedFrame);
-  }
+  EXPECT_EQ(test::ErrorCodeOf([&] { BytesOf(bytes).From(reply.get(), true); }), err::kMalformedFrame);
   EXPECT_EQ(bytes->get_Length(), 3u);
   // 0xFFFFFFFF bytes are refused before any room is made for them.
   test::ReplyOf huge({0xFF, 0xFF, 0xFF, 0xFF});
-  EXPECT_THROW(BytesOf(bytes).From(huge.get(), true), xConnectionError);
+  EXPECT_EQ(test::ErrorCodeOf([&] { BytesOf(bytes).From(huge.get(), true); }), err::kMalformedFrame);
 }
 
 }  // namespace

@@ -5,15 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "platform/files/I_File.h"
-#include "platform/files/Location.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/PacketSnd.h"
 #include "tests/support/packet_pair.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {
@@ -22,30 +21,7 @@ using test::Be64;
 using test::Bytes;
 using test::Join;
 
-class CompoundFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    mFolder = std::filesystem::temp_directory_path() /
-              ("compound-files-" + std::to_string(std::random_device{}()));
-    ASSERT_TRUE(std::filesystem::create_directories(mFolder));
-  }
-  void TearDown() override { std::filesystem::remove_all(mFolder); }
-
-  smart_ptr<I_Location> At(const std::string& inName) const {
-    return smart_ptr<I_Location>(new Location(String::FromUtf8((mFolder / inName).string())));
-  }
-  void Put(const std::string& inName, const std::string& inContents) const {
-    std::ofstream(mFolder / inName, std::ios::binary) << inContents;
-  }
-  std::string Contents(const std::string& inName) const {
-    std::string contents(std::filesystem::file_size(mFolder / inName), '\0');
-    std::ifstream(mFolder / inName, std::ios::binary)
-        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return contents;
-  }
-
-  std::filesystem::path mFolder;
-};
+using CompoundFileTest = test::TempFolderTest;
 
 TEST_F(CompoundFileTest, ZeroAndThreeBytesEachWay) {
   Put("empty", "");

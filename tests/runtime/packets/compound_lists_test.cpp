@@ -11,6 +11,7 @@
 #include "platform/sets/BitSet.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/CompoundValues.h"
+#include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"
 
 namespace zel {
@@ -49,15 +50,6 @@ const INTERFACE_ITEM FakeProxy::sInterfaces[] = {
 Bytes StrA(const std::string& inText) {
   if (inText.empty()) return Be32(0);
   return Join({Be32(static_cast<uint32_t>(inText.size())), {0x01}, Bytes(inText.begin(), inText.end())});
-}
-
-uint32_t CodeOf(const std::function<void()>& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error.get_ErrorCode();
-  }
-  return 0;
 }
 
 template <class T>
@@ -257,7 +249,7 @@ TEST(CompoundListTest, CountsBeyondTheFrameAreRefused) {
   for (const auto& bad : kBad) {
     SCOPED_TRACE(bad.name);
     test::ReplyOf reply(bad.bytes);
-    EXPECT_EQ(CodeOf([&] { bad.read(reply.get()); }), err::kMalformedFrame);
+    EXPECT_EQ(test::ErrorCodeOf([&] { bad.read(reply.get()); }), err::kMalformedFrame);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/values/ValueTypes.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/CompoundValues.h"
+#include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"
 #include "tests/support/value_cases.h"
 
@@ -47,15 +48,6 @@ smart_ptr<ValueList> List(std::initializer_list<smart_ptr<I_Value>> inValues) {
   smart_ptr<ValueList> list(new ValueList);
   for (const auto& value : inValues) list->Append(value);
   return list;
-}
-
-uint32_t CodeOf(const std::function<void()>& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error.get_ErrorCode();
-  }
-  return 0;
 }
 
 TEST(CompoundValueTest, EveryKindWithAndWithoutCompareType) {
@@ -208,12 +200,12 @@ TEST(CompoundValueTest, MalformedValuesAreRefusedAndChangeNothing) {
     const smart_ptr<ValueList> before = List({Long(1)});
     smart_ptr<ValueList> list = before;
     test::ReplyOf reply(bad.bytes);
-    EXPECT_EQ(CodeOf([&] { ReadValueArray(reply.get(), list, nullptr); }), err::kMalformedFrame);
+    EXPECT_EQ(test::ErrorCodeOf([&] { ReadValueArray(reply.get(), list, nullptr); }), err::kMalformedFrame);
     EXPECT_EQ(list, before);
   }
   smart_ptr<ValueRows> rows;
   test::ReplyOf huge(Join({Be32(0x40000000), Be32(0)}));
-  EXPECT_EQ(CodeOf([&] { ReadValueArrayArray(huge.get(), rows, nullptr); }), err::kMalformedFrame);
+  EXPECT_EQ(test::ErrorCodeOf([&] { ReadValueArrayArray(huge.get(), rows, nullptr); }), err::kMalformedFrame);
   EXPECT_FALSE(rows);
 }
 
@@ -238,7 +230,7 @@ TEST(CompoundValueTest, NullableObjects) {
 
   smart_ptr<I_Value> none;
   test::ReplyOf any({0x01, 0x00});
-  EXPECT_EQ(CodeOf([&] { ReadSerializableInto(any.get(), none); }), err::kFeature);
+  EXPECT_EQ(test::ErrorCodeOf([&] { ReadSerializableInto(any.get(), none); }), err::kFeature);
   EXPECT_EQ(any.BytesLeft(), 2u);
 }
 
