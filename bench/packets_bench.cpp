@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -35,12 +36,13 @@ void PutRows(PacketSnd& ioPacket) {
   constexpr uint32_t kParams = kSmallFrame - 30;
   uint32_t written = 0;
   for (uint32_t row = 0;; ++row) {
-    const char* name = kNames[row % 5];
-    const uint32_t rowBytes = 4 + 5 + static_cast<uint32_t>(std::strlen(name)) + 8 + 1;
+    char name[32];
+    const int length = std::snprintf(name, sizeof name, "%s %u", kNames[row % 5], row * 7919 % 10007);
+    const uint32_t rowBytes = 4 + 5 + static_cast<uint32_t>(length) + 8 + 1;
     if (written + rowBytes > kParams) break;
     ioPacket.PutU32(row);
-    ioPacket.PutStringA(name, 0xFFFFFFFF);
-    ioPacket.PutDouble(row * 1.25);
+    ioPacket.PutStringA(name, static_cast<uint32_t>(length));
+    ioPacket.PutDouble(row * 1.25 + (row * 37 % 11));
     ioPacket.PutBool(row % 3 == 0);
     written += rowBytes;
   }
@@ -71,11 +73,14 @@ void BM_Memcpy64K(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy64K);
 
+// The source starts 2 KiB into its block so that its addresses and the packet buffer's do not
+// fall on the same 4 KiB offsets, which slows any copy between them whatever does it.
 void BM_Build64K(benchmark::State& state) {
-  const Bytes source = Fill(kBigParams);
+  const Bytes whole = Fill(kBigParams + 2048);
+  const uint8_t* source = whole.data() + 2048;
   for (auto _ : state) {
     PacketSnd request(nullptr, 5, 0x24DE7490, nullptr, nullptr, 0x378, false);
-    for (uint32_t at = 0; at < kBigParams; at += kChunk) request.PutBytes(source.data() + at, kChunk);
+    for (uint32_t at = 0; at < kBigParams; at += kChunk) request.PutBytes(source + at, kChunk);
     benchmark::DoNotOptimize(&request);
   }
   state.SetBytesProcessed(state.iterations() * kBigParams);

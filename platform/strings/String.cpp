@@ -8,6 +8,7 @@
 namespace zel {
 
 I_StringFactory* String::sFactory = nullptr;
+int String::sFactoryConsumersCount = 0;
 I_StringFactory* (*String::sFallbackFactory)() = nullptr;
 
 I_StringFactory* String::Factory() {

@@ -25,6 +25,9 @@ class OSTRANA_EXPORT String {
   static I_StringFactory* sFactory;
   static I_StringFactory* (*sFallbackFactory)();
   static I_StringFactory* Factory();
+  // Starts of the library that use the installed factory; the last stop, bringing it to 0,
+  // clears sFactory.
+  static int sFactoryConsumersCount;
 
   String() noexcept = default;
   String(const char* inText, uint32_t inLength = kAll);      // single-byte copy

@@ -54,84 +54,65 @@ int32_t FindBackward(const H* inText, uint32_t inLength, const N* inNeedle, size
 
 }  // namespace
 
-int OC_String_Custom::compare(const char* inText, uint32_t inLength) const {
-  const size_t length = ArgumentLength(inText, inLength);
+template <class C>
+int OC_String_Custom::Order(const C* inText, size_t inLength, bool inCaseless) const {
   return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return text::Compare(inOwn, inOwnLength, inText, length);
+    return inCaseless ? text::CaseCompare(inOwn, inOwnLength, inText, inLength)
+                      : text::Compare(inOwn, inOwnLength, inText, inLength);
   });
 }
 
+int OC_String_Custom::compare(const char* inText, uint32_t inLength) const {
+  return Order(inText, ArgumentLength(inText, inLength), false);
+}
+
 int OC_String_Custom::compare(const char16_t* inText, uint32_t inLength) const {
-  const size_t length = ArgumentLength(inText, inLength);
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return text::Compare(inOwn, inOwnLength, inText, length);
-  });
+  return Order(inText, ArgumentLength(inText, inLength), false);
 }
 
 int OC_String_Custom::compare(const I_String& inOther) const {
   return WithOtherText(inOther, [&](const auto* inOtherText, uint32_t inOtherLength) {
-    return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-      return text::Compare(inOwn, inOwnLength, inOtherText, inOtherLength);
-    });
+    return Order(inOtherText, inOtherLength, false);
   });
 }
 
 int OC_String_Custom::caseCompare(const char* inText, uint32_t inLength) const {
-  const size_t length = ArgumentLength(inText, inLength);
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return text::CaseCompare(inOwn, inOwnLength, inText, length);
-  });
+  return Order(inText, ArgumentLength(inText, inLength), true);
 }
 
 int OC_String_Custom::caseCompare(const char16_t* inText, int32_t inLength) const {
-  const size_t length = ArgumentLength(inText, inLength < 0 ? 0xFFFFFFFF : static_cast<uint32_t>(inLength));
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return text::CaseCompare(inOwn, inOwnLength, inText, length);
-  });
+  return Order(inText, ArgumentLength(inText, inLength < 0 ? 0xFFFFFFFF : static_cast<uint32_t>(inLength)), true);
 }
 
 int OC_String_Custom::caseCompare(const I_String& inOther, uint32_t) const {
   return WithOtherText(inOther, [&](const auto* inOtherText, uint32_t inOtherLength) {
-    return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-      return text::CaseCompare(inOwn, inOwnLength, inOtherText, inOtherLength);
-    });
+    return Order(inOtherText, inOtherLength, true);
   });
 }
 
-int32_t OC_String_Custom::find(char16_t inChar, int32_t inStart) const {
+template <class N>
+int32_t OC_String_Custom::Search(const N* inNeedle, size_t inNeedleLength, int32_t inStart, bool inForward) const {
   return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return FindForward(inOwn, inOwnLength, &inChar, 1, inStart);
+    return inForward ? FindForward(inOwn, inOwnLength, inNeedle, inNeedleLength, inStart)
+                     : FindBackward(inOwn, inOwnLength, inNeedle, inNeedleLength, inStart);
   });
 }
 
+int32_t OC_String_Custom::find(char16_t inChar, int32_t inStart) const { return Search(&inChar, 1, inStart, true); }
 int32_t OC_String_Custom::find(const char* inText, int32_t inStart) const {
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return FindForward(inOwn, inOwnLength, inText, text::Length(inText), inStart);
-  });
+  return Search(inText, text::Length(inText), inStart, true);
 }
-
 int32_t OC_String_Custom::find(const char16_t* inText, int32_t inStart) const {
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return FindForward(inOwn, inOwnLength, inText, text::Length(inText), inStart);
-  });
+  return Search(inText, text::Length(inText), inStart, true);
 }
-
 int32_t OC_String_Custom::reverseFind(char16_t inChar, int32_t inStart) const {
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return FindBackward(inOwn, inOwnLength, &inChar, 1, inStart);
-  });
+  return Search(&inChar, 1, inStart, false);
 }
-
 int32_t OC_String_Custom::reverseFind(const char* inText, int32_t inStart) const {
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return FindBackward(inOwn, inOwnLength, inText, text::Length(inText), inStart);
-  });
+  return Search(inText, text::Length(inText), inStart, false);
 }
-
 int32_t OC_String_Custom::reverseFind(const char16_t* inText, int32_t inStart) const {
-  return WithText([&](const auto* inOwn, uint32_t inOwnLength) {
-    return FindBackward(inOwn, inOwnLength, inText, text::Length(inText), inStart);
-  });
+  return Search(inText, text::Length(inText), inStart, false);
 }
 
 }  // namespace zel

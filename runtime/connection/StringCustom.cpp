@@ -1,4 +1,4 @@
-// OC_String_Custom: making, copying, assigning, growing and the buffer operations.
+// OC_String_Custom: making, copying, assigning, growing and editing the text.
 #include "runtime/connection/StringCustom.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/core/SmartPtr.h"
-#include "runtime/connection/Errors.h"
 #include "runtime/connection/TextUnits.h"
 
 namespace zel {
@@ -19,54 +18,21 @@ const INTERFACE_ITEM OC_String_Custom::sInterfaces[] = {
 
 namespace {
 
-// Lengths and capacities stay below 2^31, so that every position also fits the signed
-// arguments of the interface.
-constexpr uint64_t kMaxUnits = 0x7FFFFFFF;
-
-template <class C>
-std::unique_ptr<C[]> Allocate(uint64_t inUnits) {
-  if (inUnits > kMaxUnits + 2) throw std::bad_alloc();
-  return std::unique_ptr<C[]>(new C[inUnits]);
-}
-
-uint32_t Clamp(int64_t inValue, uint32_t inHigh) {
-  return static_cast<uint32_t>(std::clamp<int64_t>(inValue, 0, inHigh));
-}
-
 // A length argument: -1 (all ones) means up to the terminator; any other value that is
 // negative as a signed number is no text at all.
 template <class C>
 bool TextLength(const C* inText, uint32_t inLength, uint32_t& outLength) {
   if (inText == nullptr) return false;
   if (inLength == 0xFFFFFFFF) {
-    outLength = static_cast<uint32_t>(std::min<size_t>(text::Length(inText), kMaxUnits));
+    outLength = static_cast<uint32_t>(std::min<size_t>(text::Length(inText), OC_String_Custom::kMaxLength));
     return true;
   }
-  if (inLength > kMaxUnits) return false;
+  if (inLength > OC_String_Custom::kMaxLength) return false;
   outLength = inLength;
   return true;
 }
 
-[[noreturn]] void ThrowWrongForm() {
-  // The system throws this code bare, not as an exception object.
-  throw static_cast<uint32_t>(err::kWrongBufferForm);
-}
-
 }  // namespace
-
-template <class C>
-std::unique_ptr<C[]>& OC_String_Custom::Buffer() noexcept {
-  if constexpr (sizeof(C) == 1) {
-    return mSingle;
-  } else {
-    return mWide;
-  }
-}
-
-template <class C>
-const std::unique_ptr<C[]>& OC_String_Custom::Buffer() const noexcept {
-  return const_cast<OC_String_Custom*>(this)->Buffer<C>();
-}
 
 template <class C>
 OC_String_Custom* OC_String_Custom::MakeEmpty() {
@@ -135,14 +101,14 @@ void OC_String_Custom::ReplaceKeepingForm(const char* inText, uint32_t inLength)
 template <class C>
 void OC_String_Custom::SpliceNative(uint32_t inPosition, const C* inText, uint32_t inLength) {
   if (inLength == 0) return;
-  if (uint64_t{mLength} + inLength > kMaxUnits) throw std::bad_alloc();
+  if (uint64_t{mLength} + inLength > kMaxLength) throw std::bad_alloc();
   auto& buffer = Buffer<C>();
   const uint32_t room = mCapacity - mLength;
   const bool grow = buffer == nullptr || (mForm == kSingleByte ? room <= inLength : room < inLength);
   if (grow) {
     const uint32_t growth = mForm == kSingleByte ? std::max<uint32_t>(inLength, 16)
                                                  : (inLength <= 16 ? 16 : inLength);
-    const uint64_t capacity = std::min<uint64_t>(uint64_t{mCapacity} + growth, kMaxUnits);
+    const uint64_t capacity = std::min<uint64_t>(uint64_t{mCapacity} + growth, kMaxLength);
     auto fresh = Allocate<C>(capacity + 1);
     if (buffer != nullptr) std::copy_n(buffer.get(), inPosition, fresh.get());
     std::copy_n(inText, inLength, fresh.get() + inPosition);
@@ -182,10 +148,6 @@ void OC_String_Custom::Splice(uint32_t inPosition, const C* inText, uint32_t inL
   }
 }
 
-void OC_String_Custom::AppendAscii(const char* inText, uint32_t inLength) {
-  Splice(mLength, inText, inLength);
-}
-
 I_String* OC_String_Custom::clone() const {
   return WithText([](const auto* inText, uint32_t inLength) -> I_String* {
     return MakeCopy(inText, inLength);
@@ -217,77 +179,6 @@ uint32_t OC_String_Custom::assign(const I_String& inOther) {
   }
   return mLength;
 }
-
-template <class C>
-C* OC_String_Custom::ConvertedCopy() {
-  auto copy = Allocate<C>(uint64_t{mCapacity} + 1);
-  WithText([&](const auto* inText, uint32_t inLength) { text::CopyUnits(inText, inLength, copy.get()); });
-  copy[mLength] = 0;
-  Buffer<C>() = std::move(copy);
-  return Buffer<C>().get();
-}
-
-char16_t* OC_String_Custom::getBuffer() {
-  return mForm == kUtf16 ? mWide.get() : ConvertedCopy<char16_t>();
-}
-
-char* OC_String_Custom::getBufferA() {
-  return mForm == kSingleByte ? mSingle.get() : ConvertedCopy<char>();
-}
-
-// The capacity becomes size + 1 and the buffer holds one unit more than that, so that a
-// caller who fills every unit and a later append's terminator both stay inside it.
-template <class C>
-C* OC_String_Custom::SizedBuffer(int32_t inSize) {
-  const uint32_t size = Clamp(inSize, kMaxUnits - 1);
-  if (mForm == FormOf<C>() && uint64_t{size} + 1 <= mCapacity) return Buffer<C>().get();
-  clear();
-  auto buffer = Allocate<C>(uint64_t{size} + 2);
-  std::fill_n(buffer.get(), size + 2, C{0});
-  Buffer<C>() = std::move(buffer);
-  mCapacity = size + 1;
-  mLength = 0;
-  mForm = FormOf<C>();
-  return Buffer<C>().get();
-}
-
-char16_t* OC_String_Custom::getBuffer(int32_t inSize) { return SizedBuffer<char16_t>(inSize); }
-char* OC_String_Custom::getBufferA(int32_t inSize) { return SizedBuffer<char>(inSize); }
-
-// -1 (or any negative length): up to the terminator, looked for within the capacity only.
-template <class C>
-uint32_t OC_String_Custom::SetLength(int32_t inLength) {
-  if (mForm != FormOf<C>()) ThrowWrongForm();
-  C* buffer = Buffer<C>().get();
-  if (buffer == nullptr) return mLength = 0;
-  uint32_t length = 0;
-  if (inLength < 0) {
-    while (length < mCapacity && buffer[length] != 0) ++length;
-  } else {
-    length = std::min(static_cast<uint32_t>(inLength), mCapacity);
-  }
-  buffer[length] = 0;
-  return mLength = length;
-}
-
-char16_t* OC_String_Custom::releaseBuffer(int32_t inLength) {
-  SetLength<char16_t>(inLength);
-  return mWide.get();
-}
-
-uint32_t OC_String_Custom::releaseBufferA(int32_t inLength) { return SetLength<char>(inLength); }
-
-// The caller owns the buffer afterwards and frees it with delete[].
-template <class C>
-C* OC_String_Custom::TakeBuffer() {
-  if (mForm != FormOf<C>()) ThrowWrongForm();
-  mCapacity = 0;
-  mLength = 0;
-  return Buffer<C>().release();
-}
-
-char16_t* OC_String_Custom::getBufferOwnership() { return TakeBuffer<char16_t>(); }
-char* OC_String_Custom::getBufferOwnershipA() { return TakeBuffer<char>(); }
 
 void OC_String_Custom::append(char16_t inChar) { Splice(mLength, &inChar, 1); }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "platform/core/RefCount.h"
 #include "platform/strings/I_String.h"
@@ -21,6 +22,10 @@ class OC_String_Custom final : public I_String {
   static const INTERFACE_ITEM sInterfaces[];
 
   enum Form : uint8_t { kSingleByte = 0, kUtf16 = 1 };
+
+  // The longest text: lengths and capacities stay below 2^31, so that every position also
+  // fits the signed arguments of the interface.
+  static constexpr uint32_t kMaxLength = 0x7FFFFFFF;
 
   // An empty string of the form of C, without a buffer.
   template <class C>
@@ -100,9 +105,26 @@ class OC_String_Custom final : public I_String {
   OC_String_Custom() noexcept = default;
 
   template <class C>
-  std::unique_ptr<C[]>& Buffer() noexcept;
+  static std::unique_ptr<C[]> Allocate(uint64_t inUnits) {
+    if (inUnits > uint64_t{kMaxLength} + 2) throw std::bad_alloc();
+    return std::unique_ptr<C[]>(new C[inUnits]);
+  }
+  static uint32_t Clamp(int64_t inValue, uint32_t inHigh) {
+    return static_cast<uint32_t>(inValue < 0 ? 0 : inValue > inHigh ? inHigh : inValue);
+  }
+
   template <class C>
-  const std::unique_ptr<C[]>& Buffer() const noexcept;
+  std::unique_ptr<C[]>& Buffer() noexcept {
+    if constexpr (sizeof(C) == 1) {
+      return mSingle;
+    } else {
+      return mWide;
+    }
+  }
+  template <class C>
+  const std::unique_ptr<C[]>& Buffer() const noexcept {
+    return const_cast<OC_String_Custom*>(this)->Buffer<C>();
+  }
   template <class C>
   static constexpr Form FormOf() noexcept {
     return sizeof(C) == 1 ? kSingleByte : kUtf16;
@@ -124,8 +146,15 @@ class OC_String_Custom final : public I_String {
   void Splice(uint32_t inPosition, const C* inText, uint32_t inLength);
   template <class C>
   void SpliceNative(uint32_t inPosition, const C* inText, uint32_t inLength);
-  // Appends single-byte text made by a formatter, in the current form.
-  void AppendAscii(const char* inText, uint32_t inLength);
+  // Appends the text that a number formatter makes of the value, in the current form.
+  template <class T>
+  void AppendNumber(uint32_t (*inFormat)(T, char*), T inValue);
+  // The order of the text against another, whole, with or without case.
+  template <class C>
+  int Order(const C* inText, size_t inLength, bool inCaseless) const;
+  // The forward or backward search of one needle in the text.
+  template <class N>
+  int32_t Search(const N* inNeedle, size_t inNeedleLength, int32_t inStart, bool inForward) const;
   // The converted copy that getBuffer()/getBufferA() hand out for the other form.
   template <class C>
   C* ConvertedCopy();

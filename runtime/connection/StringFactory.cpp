@@ -1,5 +1,4 @@
-// OC_StringFactory and the process-wide instance, which the library installs as the String
-// fallback as soon as it is loaded.
+// OC_StringFactory and its process-wide instance.
 #include "runtime/connection/StringFactory.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ I_String* OC_StringFactory::CreateString(uint32_t inCapacity, char16_t inFill, u
 I_String* OC_StringFactory::CreateString(const char* inText, uint32_t inLength, const char* inEncoding) {
   if (inEncoding == nullptr || *inEncoding == 0) return CreateString(inText, inLength);
   return MakeOrNull([&] {
-    if (inText == nullptr || (inLength != String::kAll && inLength > 0x7FFFFFFF)) {
+    if (inText == nullptr || (inLength != String::kAll && inLength > OC_String_Custom::kMaxLength)) {
       return OC_String_Custom::MakeEmpty<char16_t>();
     }
     const String wide = StToUTF16(inText, inLength, inEncoding);
@@ -65,7 +64,7 @@ I_String* OC_StringFactory::CreateString(const char16_t* inBegin, const char16_t
   if (end + sizeof(char16_t) == begin) {
     length = String::kAll;
   } else if (end > begin) {
-    length = static_cast<uint32_t>(std::min<uintptr_t>((end - begin) / sizeof(char16_t), 0x80000000));
+    length = static_cast<uint32_t>(std::min<uintptr_t>((end - begin) / sizeof(char16_t), uintptr_t{OC_String_Custom::kMaxLength} + 1));
   }
   return CreateString(inBegin, length);
 }
@@ -76,23 +75,5 @@ I_StringFactory* GetStringFactory() {
   static OC_StringFactory sTheFactory;
   return &sTheFactory;
 }
-
-namespace {
-
-// Strings work from the moment the library is loaded: until InitBackpointers installs the
-// factory, and after the last stop takes it away, String falls back to it. The factory is
-// made first, so that it outlives this object; at unload both hooks forget it.
-struct FallbackFactoryInstaller {
-  FallbackFactoryInstaller() : mFactory(GetStringFactory()) { String::sFallbackFactory = &GetStringFactory; }
-  ~FallbackFactoryInstaller() {
-    if (String::sFallbackFactory == &GetStringFactory) String::sFallbackFactory = nullptr;
-    if (String::sFactory == mFactory) String::sFactory = nullptr;
-  }
-  I_StringFactory* mFactory;
-};
-
-const FallbackFactoryInstaller sFallbackFactoryInstaller;
-
-}  // namespace
 
 }  // namespace zel

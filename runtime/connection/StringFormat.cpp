@@ -23,30 +23,18 @@ uint32_t OC_String_Custom::setHex(uint64_t inValue) {
   return mLength;
 }
 
-void OC_String_Custom::addLong(int32_t inValue) {
+template <class T>
+void OC_String_Custom::AppendNumber(uint32_t (*inFormat)(T, char*), T inValue) {
   char digits[kNumberTextSize];
-  AppendAscii(digits, oa_ltoa(inValue, digits));
+  const uint32_t length = inFormat(inValue, digits);
+  Splice(mLength, digits, length);
 }
 
-void OC_String_Custom::addULong(uint32_t inValue) {
-  char digits[kNumberTextSize];
-  AppendAscii(digits, oa_ultoa(inValue, digits));
-}
-
-void OC_String_Custom::addLLong(int64_t inValue) {
-  char digits[kNumberTextSize];
-  AppendAscii(digits, oa_lltoa(inValue, digits));
-}
-
-void OC_String_Custom::addULLong(uint64_t inValue) {
-  char digits[kNumberTextSize];
-  AppendAscii(digits, oa_ulltoa(inValue, digits));
-}
-
-void OC_String_Custom::addDouble(double inValue) {
-  char digits[kNumberTextSize];
-  AppendAscii(digits, oa_ftoa(inValue, digits));
-}
+void OC_String_Custom::addLong(int32_t inValue) { AppendNumber(&oa_ltoa, inValue); }
+void OC_String_Custom::addULong(uint32_t inValue) { AppendNumber(&oa_ultoa, inValue); }
+void OC_String_Custom::addLLong(int64_t inValue) { AppendNumber(&oa_lltoa, inValue); }
+void OC_String_Custom::addULLong(uint64_t inValue) { AppendNumber(&oa_ulltoa, inValue); }
+void OC_String_Custom::addDouble(double inValue) { AppendNumber(&oa_ftoa, inValue); }
 
 int32_t OC_String_Custom::parseInt() const {
   return mForm == kSingleByte ? oa_atol(mSingle.get(), mLength) : u_utol(mWide.get(), mLength);
@@ -76,7 +64,7 @@ void OC_String_Custom::addXmlEncoding() {
     using C = std::remove_reference_t<decltype(inBuffer[0])>;
     const uint64_t room = XmlEncodingRoom(inBuffer.get(), mLength);
     if (room == 0) return;
-    if (mLength + room > 0x7FFFFFFF) throw std::bad_alloc();  // the longest text a string holds
+    if (mLength + room > kMaxLength) throw std::bad_alloc();
     std::unique_ptr<C[]> escaped(new C[mLength + 1 + room]);
     const uint32_t length = AddXmlEncoding_(inBuffer.get(), mLength, escaped.get());
     inBuffer = std::move(escaped);

@@ -69,6 +69,8 @@ class PacketSnd : public I_PacketSnd, public Packet {
   uint8_t* AddParameter(uint64_t inBytes);
   template <class T>
   void PutNumber(T inValue);
+  template <class Char>
+  void PutText(const Char* inText, uint32_t inLength);
 
   I_OStream* mStream;  // not counted
   bool mNoHeader;

@@ -48,34 +48,29 @@ void PacketSnd::PutString(const String& inText) {
   }
 }
 
-// u32 length; when not 0, the form byte 1 and the bytes.
-void PacketSnd::PutStringA(const char* inText, uint32_t inLength) {
+// u32 length in characters; when not 0, the form byte (1 single-byte, 0 UTF-16) and the text,
+// UTF-16 units low byte first. A length of 0xFFFFFFFF stands for the text up to its terminator.
+template <class Char>
+void PacketSnd::PutText(const Char* inText, uint32_t inLength) {
   if (inText != nullptr && inLength == String::kAll) {
-    inLength = static_cast<uint32_t>(std::char_traits<char>::length(inText));
+    inLength = static_cast<uint32_t>(std::char_traits<Char>::length(inText));
   }
   if (inText == nullptr || inLength == 0) {
     PutNumber<uint32_t>(0);
     return;
   }
-  uint8_t* at = AddParameter(5 + uint64_t{inLength});
+  uint8_t* at = AddParameter(5 + uint64_t{sizeof(Char)} * inLength);
   wire::StoreU32(at, inLength);
-  at[4] = 1;
-  std::memcpy(at + 5, inText, inLength);
+  if constexpr (sizeof(Char) == 1) {
+    at[4] = 1;
+    std::memcpy(at + 5, inText, inLength);
+  } else {
+    at[4] = 0;
+    wire::StoreUnitsLE(at + 5, inText, inLength);
+  }
 }
 
-// u32 length in units; when not 0, the form byte 0 and each unit low byte first.
-void PacketSnd::PutStringW(const char16_t* inText, uint32_t inLength) {
-  if (inText != nullptr && inLength == String::kAll) {
-    inLength = static_cast<uint32_t>(std::char_traits<char16_t>::length(inText));
-  }
-  if (inText == nullptr || inLength == 0) {
-    PutNumber<uint32_t>(0);
-    return;
-  }
-  uint8_t* at = AddParameter(5 + 2 * uint64_t{inLength});
-  wire::StoreU32(at, inLength);
-  at[4] = 0;
-  wire::StoreUnitsLE(at + 5, inText, inLength);
-}
+void PacketSnd::PutStringA(const char* inText, uint32_t inLength) { PutText(inText, inLength); }
+void PacketSnd::PutStringW(const char16_t* inText, uint32_t inLength) { PutText(inText, inLength); }
 
 }  // namespace zel

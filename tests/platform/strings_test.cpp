@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/strings/I_String.h"
+#include "platform/strings/Routines.h"
 #include "platform/strings/String.h"
 
 namespace zel {
@@ -16,6 +17,14 @@ TEST(StringTest, WorksWithoutInstalledFactory) {
   EXPECT_TRUE(text.isSingleByte());
   EXPECT_STREQ(text.c_strA(), "abc");
   EXPECT_EQ(text.toU16(), u"abc");
+}
+
+TEST(StringTest, RoutineTableWorksWithoutInitBackpointers) {
+  ASSERT_NE(pou_strlen, nullptr);
+  EXPECT_EQ(pou_strlen(u"abc"), 3);
+  ASSERT_NE(internal::pCreateConverter_a, nullptr);
+  const String decoded("\xE2\x82\xAC", String::kAll, "UTF-8");
+  EXPECT_EQ(decoded.toU16(), u"\u20AC");
 }
 
 TEST(StringTest, CopiesAreDeep) {

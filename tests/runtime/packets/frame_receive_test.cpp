@@ -9,6 +9,7 @@
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/PacketRcv.h"
 #include "tests/peer/wire_codec.h"
+#include "tests/support/fake_connection.h"
 #include "tests/support/memory_stream.h"
 
 namespace zel {
@@ -79,6 +80,19 @@ TEST_F(FrameReceive, FrameCompressedByThePeerIsRead) {
   reply.ReadStringA(text, sizeof text);
   EXPECT_STREQ(text, "end");
   EXPECT_EQ(mStream->UnreadBytes(), 0u);
+}
+
+TEST_F(FrameReceive, ConnectionGivesCompressorAndHandleWidth) {
+  smart_ptr<test::FakeConnection> connection(new test::FakeConnection);
+  connection->mWideIds = true;
+  connection->mCompressor = smart_ptr<ZipCompressor>(new ZipCompressor);
+  peer::ParamWriter values(true);
+  for (uint64_t i = 0; i < 300; ++i) values.Id(i << 33);
+  mStream->Feed(peer::EncodeCompressed(values.ToFrame(0x100000001, 79), true));
+  PacketRcv reply(mStream.get(), smart_ptr<I_Connection>(connection.get()));
+  reply.Receive();
+  EXPECT_EQ(reply.get_TargetId(), 0x100000001u);
+  for (uint64_t i = 0; i < 300; ++i) ASSERT_EQ(reply.ReadId(), i << 33);
 }
 
 TEST_F(FrameReceive, SavedPositionReadsAgain) {

@@ -114,6 +114,12 @@ const ReadCase kReads[] = {
        r.ReadStringA(out, 4);
        EXPECT_STREQ(out, "abc");
      }},
+    {"any form byte but 0 is single-byte", {0x00, 0x00, 0x00, 0x01, 0x02, 0x7A},
+     [](PacketRcv& r) {
+       char out[2] = {};
+       r.ReadStringA(out, 2);
+       EXPECT_STREQ(out, "z");
+     }},
     {"stringA from UTF-16 text", {0x00, 0x00, 0x00, 0x03, 0x00, 0x41, 0x00, 0xE9, 0x00, 0xAC, 0x20, 0x09},
      [](PacketRcv& r) {
        char out[4] = {};

@@ -1,0 +1,181 @@
+// Opening a session: a new registry, the socket (plain or TLS, 15432 retried once on 15433),
+// the greeting, the protocol level, and the login.
+#include <chrono>
+#include <cstring>
+
+#include "platform/crypto/MD5.h"
+#include "runtime/connection/Connection.h"
+#include "runtime/connection/ConnectionSupport.h"
+#include "runtime/connection/Errors.h"
+#include "runtime/connection/ConnectionSupport.h"
+#include "runtime/net/SOCK_Connect.h"
+#include "runtime/net/Socket_Stream_T.h"
+#include "runtime/packets/PacketRcv.h"
+#include "runtime/packets/PacketSnd.h"
+
+namespace zel {
+
+namespace {
+
+// Milliseconds of a monotonic clock.
+uint64_t NowMilliseconds() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+}  // namespace
+
+uint64_t OC_Connection::Open() {
+  MutexLock hold(mLock);
+  mRegistry = smart_ptr<ProxyRegistry>(new ProxyRegistry);
+  if (mConnectionId.load() == 0) ConnectSocket();
+
+  // The level query's duration travels in the login. An older server refuses the query; it is
+  // then asked for its version text instead, and the duration stays 0.
+  uint64_t queryMilliseconds = 0;
+  try {
+    const uint64_t start = NowMilliseconds();
+    QueryServerVersion();
+    queryMilliseconds = NowMilliseconds() - start;
+  } catch (const xException&) {
+    QueryServerVersionString();
+  }
+  Login(queryMilliseconds);
+  ReadLoginReply();
+  StartNotifications();
+  return mConnectionId.load();
+}
+
+void OC_Connection::MakeSocketStream() {
+  smart_ptr<I_IStream> stream(CreateSocketStream(mTimeoutSeconds, kSocketWriteBuffer, mUseSSL));
+  mInputStream = stream;
+  mOutputStream = smart_ptr<I_OStream>(QueryAs<I_OStream>(stream.get()));
+}
+
+bool OC_Connection::ConnectTo(uint16_t inPort) {
+  const std::string host = HostText(mHost);
+  const INET_Addr address(host.c_str(), inPort);
+  const Time_Value timeout(mTimeoutSeconds, 0);
+  return SOCK_Connect(mUseSSL, EndpointOf(*mInputStream), address, &timeout) == 0;
+}
+
+void OC_Connection::ConnectSocket() {
+  MakeSocketStream();
+  if (!ConnectTo(mPort)) {
+    if (mPort != kDefaultServerPort) ThrowError(kErrorCannotConnect, nullptr);
+    Close(false);
+    MakeSocketStream();
+    if (!ConnectTo(kAlternateServerPort)) ThrowError(kErrorCannotConnect, nullptr);
+    mPort = kAlternateServerPort;
+  }
+  OnConnect(mTimeoutSeconds);
+  ReadGreeting();
+}
+
+// Reads the greeting: a u32, 0xDDDDDDDD refusing the client, 0x64646464 followed by a u64
+// connection id (64-bit handles from now on), anything else the 32-bit connection id. An id of
+// 0 means "not connected" and is taken as a refusal too.
+void OC_Connection::ReadGreeting() {
+  uint32_t greeting = 0;
+  mInputStream->get(greeting);
+  uint64_t id = greeting;
+  mWideIds = greeting == kGreetingWideIds;
+  if (mWideIds) mInputStream->get(id);
+  if (greeting == kGreetingRefused || id == 0) ThrowError(kErrorCannotConnect, nullptr);
+  mConnectionId.store(id);
+}
+
+// System method 16 at header level 0x300; the level is the reply's one i16 parameter, or the
+// reply header's version when the reply carries some other number of parameters.
+void OC_Connection::QueryServerVersion() {
+  MutexLock hold(mLock);
+  PacketSnd request(mOutputStream.get(), mConnectionId.load(), kProtocolLevel, nullptr,
+                    mCompressor, kVersionQueryLevel, mWideIds);
+  request.Send();
+  PacketRcv reply(mInputStream.get(), nullptr, mCompressor, mWideIds);
+  reply.Receive();
+  CheckReply(&reply, kReplyOk);
+  put_ServerVersion(reply.get_ParamCount() == 1 ? static_cast<uint16_t>(reply.ReadI16())
+                                                : reply.get_Version());
+}
+
+// The older query: the version as text, mapped ignoring case; unknown texts give 0x310.
+void OC_Connection::QueryServerVersionString() {
+  MutexLock hold(mLock);
+  PacketSnd request(mOutputStream.get(), mConnectionId.load(), kVersionText, nullptr, mCompressor,
+                    kVersionQueryLevel, mWideIds);
+  request.Send();
+  PacketRcv reply(mInputStream.get(), nullptr, mCompressor, mWideIds);
+  reply.Receive();
+  CheckReply(&reply, kReplyOk);
+  String text;
+  reply.ReadString(text);
+  struct Known {
+    const char* text;
+    uint16_t level;
+  };
+  static constexpr Known kKnown[] = {{"3.0", 0x300}, {"3.5.2", 0x352}, {"3.6.0", 0x360}};
+  uint16_t level = 0x310;
+  for (const Known& known : kKnown) {
+    if (text.caseCompare(String(known.text)) == 0) {
+      level = known.level;
+      break;
+    }
+  }
+  put_ServerVersion(level);
+}
+
+// The header level of the login, by server version: the levels at which the login's form
+// changed, each server speaking the highest one it knows.
+uint16_t OC_Connection::LoginLevel() const {
+  const uint16_t version = mServerVersion;
+  if (version == 0x300) return get_ProtocolVersion();
+  if (version >= 0x378) return 0x378;
+  if (version >= 0x373) return version;
+  if (version >= 0x368) return 0x368;
+  if (version >= 0x363) return version;
+  if (version >= 0x352) return 0x352;
+  return 0x310;
+}
+
+// System method 1. Parameters: encoding name (single-byte text), i16 1, user name, then for a
+// server of level 0x300 the password itself and an empty reserved text; for every other level
+// the password's 32-byte digest, the empty reserved text, from login level 0x363 the i64
+// duration of the level query in milliseconds, and from 0x375 an i16: the time-out divided by
+// 3 with TLS, else 0. No reply is read here.
+void OC_Connection::Login(uint64_t inQueryMilliseconds) {
+  const uint16_t level = LoginLevel();
+  PacketSnd request(mOutputStream.get(), mConnectionId.load(), kLogin, nullptr, mCompressor,
+                    level, mWideIds);
+  request.PutStringA(mEncoding ? mEncoding.get() : DefaultCodePageName(), String::kAll);
+  request.PutI16(1);
+  request.PutString(mUserName);
+  if (mServerVersion == 0x300) {
+    request.PutString(mPassword);  // what a server of that level reads
+    request.PutStringA("", 0);
+  } else {
+    MD5Digest digest = GetMD5(mPassword);
+    request.PutBytes(digest.data(), static_cast<uint32_t>(digest.size()));
+    SecureWipe(digest.data(), digest.size());
+    request.PutStringA("", 0);
+    if (level >= 0x363) request.PutI64(static_cast<int64_t>(inQueryMilliseconds));
+    if (level >= 0x375) request.PutI16(static_cast<int16_t>(mUseSSL ? mTimeoutSeconds / 3 : 0));
+  }
+  request.Send();
+}
+
+// The login reply: code 79, and from server level 0x364 the notification port when none was set.
+void OC_Connection::ReadLoginReply() {
+  PacketRcv reply(mInputStream.get(), nullptr, mCompressor, mWideIds);
+  reply.Receive();
+  if (reply.get_Command() != kReplyOk) {
+    Close(false);
+    ThrowError(kErrorServerReply, &reply);
+  }
+  if (mNotificationPort.load() == 0 && mServerVersion >= 0x364) {
+    mNotificationPort.store(reply.ReadU16());
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,67 @@
+// The connection's osql::I_SqlConnection slots: each makes the SQL connection proxy on first use
+// and hands the call to the same slot of that proxy, returning its result unchanged.
+#include "runtime/connection/Connection.h"
+#include "runtime/connection/ProcessLocks.h"
+#include "sql/OC_SqlConnection.h"
+
+namespace zel {
+
+// Made under the connection lock and sNetworkLock, so that two first calls make one proxy and
+// Close, which deletes it under both locks, cannot delete it halfway.
+osql::OC_SqlConnection& OC_Connection::SqlConnection() {
+  MutexLock connection(mLock);
+  MutexLock network(sNetworkLock());
+  if (mSqlConnection == nullptr) {
+    mSqlConnection = osql::MakeSqlConnectionProxy(smart_ptr<I_Connection>(this));
+  }
+  return *mSqlConnection;
+}
+
+smart_ptr<osql::I_Cursor> OC_Connection::SqlSelect(const String& inSql, uint16_t inLocation,
+                                                   uint16_t inKind, uint16_t inOption,
+                                                   smart_ptr<osql::BindingRow> inBindings) {
+  return SqlConnection().SqlSelect(inSql, inLocation, inKind, inOption, inBindings);
+}
+
+uint32_t OC_Connection::SqlExecute(const String& inSql, smart_ptr<osql::BindingRow> inBindings) {
+  return SqlConnection().SqlExecute(inSql, inBindings);
+}
+
+smart_ptr<osql::QueryResult> OC_Connection::SqlQuery(const String& inSql, uint16_t inLocation,
+                                                     uint16_t inKind, uint16_t inOption,
+                                                     smart_ptr<osql::BindingRow> inBindings) {
+  return SqlConnection().SqlQuery(inSql, inLocation, inKind, inOption, inBindings);
+}
+
+smart_ptr<osql::QueryResult> OC_Connection::SqlQuery(const String& inSql, uint16_t inLeading,
+                                                     uint16_t inLocation, uint16_t inKind,
+                                                     uint16_t inOption,
+                                                     smart_ptr<osql::BindingRow> inBindings) {
+  return SqlConnection().SqlQuery(inSql, inLeading, inLocation, inKind, inOption, inBindings);
+}
+
+void OC_Connection::put_Object(smart_ptr<osql::I_SqlDatabase> inDatabase) {
+  SqlConnection().put_Object(inDatabase);
+}
+
+smart_ptr<osql::I_SqlDatabase> OC_Connection::get_Object() { return SqlConnection().get_Object(); }
+
+const String& OC_Connection::get_String10() { return SqlConnection().get_String10(); }
+
+int16_t OC_Connection::get_Short11() { return SqlConnection().get_Short11(); }
+
+const String& OC_Connection::get_String12(uint16_t inIndex) {
+  return SqlConnection().get_String12(inIndex);
+}
+
+uint32_t OC_Connection::get_Long13(uint32_t inValue) { return SqlConnection().get_Long13(inValue); }
+
+uint32_t OC_Connection::get_Long14(uint32_t inValue) { return SqlConnection().get_Long14(inValue); }
+
+// Deletes the proxy through its virtual destructor; the field is cleared first, so that the
+// destructor's own calls on this connection cannot reach it again.
+void OC_Connection::DeleteSqlConnection() noexcept {
+  delete std::exchange(mSqlConnection, nullptr);
+}
+
+}  // namespace zel

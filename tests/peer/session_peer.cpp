@@ -1,0 +1,171 @@
+// The session peer: a PeerServer whose script plays SessionScript on every connection and
+// writes the conversation into a trace.
+#include "tests/peer/session_peer.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+#include "tests/peer/peer_server.h"
+#include "tests/peer/tls_certs.h"
+
+namespace peer {
+
+namespace {
+
+constexpr size_t kSessions = 16;  // clients accepted one after the other
+
+std::string TraceLine(const Frame& inFrame) {
+  const char* name = nullptr;
+  switch (inFrame.command) {
+    case kProtocolLevel: name = "level"; break;
+    case kVersionText: name = "version text"; break;
+    case kLogin: name = "login"; break;
+    case kPing: name = "ping"; break;
+    case kDisconnect: name = "disconnect"; break;
+    default: break;
+  }
+  char line[64];
+  if (name != nullptr) {
+    std::snprintf(line, sizeof line, "%s 0x%X", name, inFrame.version);
+  } else {
+    std::snprintf(line, sizeof line, "request 0x%X 0x%X", inFrame.command, inFrame.version);
+  }
+  return line;
+}
+
+class Peer final : public SessionPeer {
+ public:
+  Peer(SessionSettings inSettings, const SessionPeer::Options& inOptions)
+      : mSettings(std::move(inSettings)) {
+    PeerOptions options;
+    options.tls = inOptions.tls ? &TestPki::Get().server() : nullptr;
+    options.connections = kSessions;
+    options.port = inOptions.port;
+    mServer = std::make_unique<PeerServer>([this](Conversation& c) { Play(c); }, options);
+  }
+  ~Peer() override { mServer.reset(); }  // stops the peer before the trace goes
+
+  uint16_t port() const override { return mServer->port(); }
+
+  std::vector<std::string> Trace(size_t inLines, std::chrono::seconds inWait) override {
+    std::unique_lock<std::mutex> lock(mLock);
+    mChanged.wait_for(lock, inWait, [&] { return mTrace.size() >= inLines; });
+    return mTrace;
+  }
+  std::optional<LoginFields> LastLogin() override {
+    std::lock_guard<std::mutex> lock(mLock);
+    return mLogin;
+  }
+  std::vector<Request> Requests() override {
+    std::lock_guard<std::mutex> lock(mLock);
+    return mRequests;
+  }
+
+ private:
+  void Add(std::string inLine) {
+    std::lock_guard<std::mutex> lock(mLock);
+    mTrace.push_back(std::move(inLine));
+    mChanged.notify_all();
+  }
+
+  // One session: greeting, then request after request until the goodbye or the client leaves.
+  void Play(Conversation& ioConversation) {
+    SessionScript script(mSettings);
+    Add("connect");
+    const Bytes greeting = script.Greeting();
+    if (greeting.empty()) {  // a server that never greets
+      ioConversation.Stall();
+      Add("closed");
+      return;
+    }
+    ioConversation.Send(greeting);
+    for (;;) {
+      Bytes bytes;
+      try {
+        bytes = ioConversation.ReadFrame();
+      } catch (const ScriptFailure&) {
+        Add("closed");
+        return;
+      }
+      Decoded request;
+      try {
+        request = Decode(bytes, script.WideIds());
+      } catch (const CodecError& error) {
+        Add(std::string("bad frame: ") + error.what());
+        return;
+      }
+      const SessionScript::Answer answer = script.Handle(request);
+      {
+        std::lock_guard<std::mutex> lock(mLock);
+        mRequests.push_back(script.requests().back());
+        if (request.frame.command == kLogin) mLogin = script.login();
+      }
+      Add(TraceLine(request.frame));
+      if (!answer.bytes.empty()) ioConversation.Send(answer.bytes);
+      if (answer.close) {
+        ioConversation.Close();
+        Add("closed");
+        return;
+      }
+    }
+  }
+
+  SessionSettings mSettings;
+  std::mutex mLock;
+  std::condition_variable mChanged;
+  std::vector<std::string> mTrace;
+  std::vector<Request> mRequests;
+  std::optional<LoginFields> mLogin;
+  std::unique_ptr<PeerServer> mServer;  // last: its thread goes before the rest
+};
+
+}  // namespace
+
+std::unique_ptr<SessionPeer> SessionPeer::Start(SessionSettings inSettings, Options inOptions) {
+  try {
+    return std::make_unique<Peer>(std::move(inSettings), inOptions);
+  } catch (const std::runtime_error&) {
+    return nullptr;  // the port cannot be had
+  }
+}
+
+std::unique_ptr<SessionPeer> SessionPeer::StartDemo(bool inTls) {
+  SessionSettings settings;
+  settings.connectionId = 0x2A;
+  settings.user.reset();
+  settings.password.reset();
+  return Start(std::move(settings), {.tls = inTls, .port = 0});
+}
+
+uint16_t UnusedLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  uint16_t port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  ::close(fd);
+  return port;
+}
+
+bool LoopbackPortInUse(uint16_t inPort) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(inPort);
+  const bool listening = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return listening;
+}
+
+}  // namespace peer

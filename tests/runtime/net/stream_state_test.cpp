@@ -1,0 +1,239 @@
+// The socket stream's failures, owed replies and broken state, its interfaces, and the
+// streams CreateSocketStream makes, over real sockets to the test peer where a server matters.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/core/SmartPtr.h"
+#include "runtime/connection/Errors.h"
+#include "runtime/net/Socket_Stream_T.h"
+#include "tests/peer/peer_server.h"
+#include "tests/peer/tls_certs.h"
+#include "tests/runtime/net/net_test_support.h"
+
+namespace zel {
+namespace {
+
+using peer::Bytes;
+using peer::Conversation;
+using peer::PeerServer;
+
+// Counts the endpoint calls a broken stream must not make.
+class CountingEndpoint : public SOCK_Stream {
+ public:
+  CountingEndpoint(unsigned inTimeoutSeconds, void* inHandle) : SOCK_Stream(inTimeoutSeconds, inHandle) {}
+  int send_n(const void*, int inLength, int, const Time_Value*, unsigned*) override {
+    ++sends;
+    return sendResult < -1 ? inLength : sendResult;
+  }
+  int recv_n(void*, int inLength, int, const Time_Value*) override {
+    ++receives;
+    return inLength;
+  }
+  int sends = 0;
+  int receives = 0;
+  int sendResult = -2;  // below -1: all sent
+};
+using CountingStream = Socket_Stream_T<Binary_Socket_Stream, CountingEndpoint>;
+
+smart_ptr<CountingStream> MakeCountingStream() {
+  smart_ptr<CountingStream> stream(new CountingStream(0));
+  stream->SetWriteBuffer(kSocketWriteBuffer);
+  return stream;
+}
+
+template <class Action>
+uint32_t StreamErrorOf(Action inAction) {
+  try {
+    inAction();
+  } catch (const xStreamError& error) {
+    return error.get_ErrorCode();
+  }
+  return 0;
+}
+
+smart_ptr<I_IStream> MakeConnected(uint16_t inPort, bool inTls, uint32_t inTimeout) {
+  smart_ptr<I_IStream> stream(CreateSocketStream(inTimeout, kSocketWriteBuffer, inTls));
+  EXPECT_TRUE(stream);
+  EXPECT_TRUE(nettest::Connect(*SocketEndpointOf(stream.get()), inPort, "localhost"));
+  return stream;
+}
+
+// --- reads against a server that closes ---
+
+struct CloseCase {
+  const char* name;
+  Bytes sent;
+  uint32_t code;
+  friend void PrintTo(const CloseCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
+};
+const CloseCase kCloses[] = {
+    {"ClosedBeforeAnyByte", {}, err::kPeerClosed},
+    {"ClosedAfterTwoBytes", {0x01, 0x02}, err::kShortReceive},
+};
+
+class StreamReadsAgainstClosingServer : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(StreamReadsAgainstClosingServer, RaiseByHowMuchArrived) {
+  const Bytes sent = GetParam().sent;
+  PeerServer server([sent](Conversation& c) { c.Send(sent); });
+  smart_ptr<I_IStream> stream = MakeConnected(server.port(), false, 0);
+  uint32_t value = 0;
+  EXPECT_EQ(StreamErrorOf([&] { stream->get(value); }), GetParam().code);
+  stream->Close();
+  EXPECT_EQ(server.Finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stream, StreamReadsAgainstClosingServer, ::testing::ValuesIn(kCloses), nettest::CaseName());
+
+// --- failed writes, owed replies, broken ---
+
+struct WriteFailureCase {
+  const char* name;
+  int result;  // what send_n gives for a 4-byte write
+  friend void PrintTo(const WriteFailureCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
+};
+const WriteFailureCase kWriteFailures[] = {{"Failed", -1}, {"Short", 3}, {"Nothing", 0}};
+
+class StreamWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(StreamWriteFailure, RaisesAndLeavesTheStreamBroken) {
+  smart_ptr<CountingStream> stream = MakeCountingStream();
+  stream->sendResult = GetParam().result;
+  stream->put(uint32_t{1});
+  EXPECT_EQ(StreamErrorOf([&] { stream->Flush(); }), err::kSend);
+  EXPECT_TRUE(stream->IsBroken());
+  uint8_t byte = 0;
+  EXPECT_EQ(StreamErrorOf([&] { stream->get(byte); }), err::kReceive);
+  EXPECT_EQ(stream->receives, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stream, StreamWriteFailure, ::testing::ValuesIn(kWriteFailures), nettest::CaseName());
+
+TEST(StreamPendingReplies, TakeCountsDown) {
+  smart_ptr<CountingStream> stream = MakeCountingStream();
+  EXPECT_EQ(stream->TakePendingReply(), 0u);
+  EXPECT_EQ(stream->AddPendingReply(), 1u);
+  EXPECT_EQ(stream->AddPendingReply(), 2u);
+  EXPECT_EQ(stream->TakePendingReply(), 2u);
+  EXPECT_EQ(stream->TakePendingReply(), 1u);
+  EXPECT_EQ(stream->TakePendingReply(), 0u);
+}
+
+TEST(StreamPendingReplies, TheThousandAndFirstMarksTheStreamBroken) {
+  smart_ptr<CountingStream> stream = MakeCountingStream();
+  for (uint32_t i = 1; i <= 1000; ++i) ASSERT_EQ(stream->AddPendingReply(), i);
+  EXPECT_FALSE(stream->IsBroken());
+  EXPECT_EQ(stream->AddPendingReply(), 1000u);
+  EXPECT_TRUE(stream->IsBroken());
+  uint32_t value = 0;
+  EXPECT_EQ(StreamErrorOf([&] { stream->get(value); }), err::kReceive);
+  EXPECT_EQ(StreamErrorOf([&] { stream->put(value).Flush(); }), err::kSend);
+  EXPECT_EQ(stream->receives, 0);
+  EXPECT_EQ(stream->sends, 0);
+}
+
+TEST(StreamPendingReplies, MarkBrokenStopsReadsAndWritesBeforeTheSocket) {
+  smart_ptr<CountingStream> stream = MakeCountingStream();
+  stream->MarkBroken();
+  uint8_t byte = 0;
+  EXPECT_EQ(StreamErrorOf([&] { stream->get(byte); }), err::kReceive);
+  EXPECT_EQ(StreamErrorOf([&] { stream->put(&byte, 1u).Flush(); }), err::kSend);
+  EXPECT_EQ(stream->receives + stream->sends, 0);
+}
+
+// A reply that did not come within the time-out is owed: it is skipped when it comes, and
+// the next reply is read in order.
+TEST(StreamPendingReplies, ReplyOwedAcrossATimeOutIsSkippedWhenItComes) {
+  peer::TestPki::Get();
+  peer::PeerOptions options;
+  options.tls = &peer::TestPki::Get().server();
+  PeerServer server(
+      [](Conversation& c) {
+        c.Expect({0x00, 0x00, 0x00, 0xA1});
+        c.Stall();
+        c.Send({0x00, 0x00, 0x00, 0x01});  // the late reply
+        c.Expect({0x00, 0x00, 0x00, 0xA2});
+        c.Send({0x00, 0x00, 0x00, 0x02});
+      },
+      options);
+  smart_ptr<I_IStream> input = MakeConnected(server.port(), true, 1);
+  I_OStream* output = QueryAs<I_OStream>(input.get());
+  uint32_t reply = 0;
+  output->put(uint32_t{0xA1}).Flush();
+  try {
+    input->get(reply);
+    ADD_FAILURE() << "no time-out";
+  } catch (const xSSLError& error) {
+    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), "timeout error");
+  }
+  EXPECT_EQ(input->AddPendingReply(), 1u);
+  server.Release();
+
+  output->put(uint32_t{0xA2}).Flush();
+  while (input->TakePendingReply() != 0) input->get(reply);  // skips the late reply
+  input->get(reply);
+  EXPECT_EQ(reply, 2u);
+  input->Close();
+  EXPECT_EQ(server.Finish(), "");
+  EXPECT_EQ(server.received(0), (Bytes{0x00, 0x00, 0x00, 0xA1, 0x00, 0x00, 0x00, 0xA2}));
+}
+
+// --- the object ---
+
+TEST(SocketStreamObject, CreateMakesAnUncountedStreamOfTheRightKind) {
+  peer::TestPki::Get();
+  for (const bool tls : {false, true}) {
+    I_IStream* made = CreateSocketStream(0, kSocketWriteBuffer, tls);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->AddRef(), 1u);  // no reference before the caller's
+    EXPECT_EQ(dynamic_cast<SSL_SOCK_Stream*>(SocketEndpointOf(made)) != nullptr, tls);
+    EXPECT_EQ(SocketEndpointOf(made)->timeout(), nullptr);
+    EXPECT_EQ(made->Release(), 0u);
+  }
+  smart_ptr<I_IStream> timed(CreateSocketStream(30, kSocketWriteBuffer, false));
+  ASSERT_NE(SocketEndpointOf(timed.get())->timeout(), nullptr);
+  EXPECT_EQ(SocketEndpointOf(timed.get())->timeout()->sec(), 30u);
+}
+
+TEST(SocketStreamObject, AnswersItsTwoInterfacesAsOneObject) {
+  smart_ptr<I_IStream> input(CreateSocketStream(0, kSocketWriteBuffer, false));
+  I_OStream* output = QueryAs<I_OStream>(input.get());
+  ASSERT_NE(output, nullptr);
+  EXPECT_EQ(QueryAs<I_IStream>(output), input.get());
+  EXPECT_EQ(input->QueryInterface(302), nullptr);
+  EXPECT_EQ(output->AddRef(), 2u);  // one count for both parts
+  EXPECT_EQ(input->Release(), 1u);
+  EXPECT_EQ(input->Seek(5), 0xFFFFFFFFu);
+  EXPECT_EQ(input->get_ByteSize(), 0u);
+  EXPECT_EQ(input->get_Position(), 0u);
+  EXPECT_FALSE(input->get_IsEOF());
+  EXPECT_TRUE(input->get_IsGood());
+}
+
+TEST(SocketStreamObject, CarriesTypedValuesOverARealSocket) {
+  PeerServer server([](Conversation& c) {
+    c.Expect({0x00, 0x00, 0x00, 0x03, 0x01, 0x61, 0x62, 0x63,  // "abc"
+              0x12, 0x34,                                      // u16
+              0x41, 0x00});                                    // 'A', low byte first
+    c.Send({0xFF, 0xFF, 0xFF, 0xF6, 0x01});                    // i32 -10, bool true
+    c.ReadUntilClosed();
+  });
+  smart_ptr<I_IStream> input = MakeConnected(server.port(), false, 0);
+  auto* stream = dynamic_cast<Binary_Socket_Stream*>(input.get());
+  stream->put("abc", -1).put(uint16_t{0x1234});
+  stream->put(u'A');
+  stream->Flush();
+  EXPECT_EQ(input->get_Handle(), SocketEndpointOf(input.get())->get_handle());
+  int32_t number = 0;
+  bool flag = false;
+  input->get(number).get(flag);
+  EXPECT_EQ(number, -10);
+  EXPECT_TRUE(flag);
+  input->Close();
+  EXPECT_EQ(server.Finish(), "");
+}
+
+}  // namespace
+}  // namespace zel
