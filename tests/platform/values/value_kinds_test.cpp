@@ -68,6 +68,12 @@ TEST(ValueKindsTest, CodesWithoutAKind) {
   }
 }
 
+TEST(ValueKindsTest, EnumWithoutTypeIsSixteenBits) {
+  smart_ptr<I_Value> enumeration = internal::CreateValue_Enum(nullptr, 1, true);
+  EXPECT_EQ(enumeration->get_Type(), kTypeEnum16);
+  EXPECT_TRUE(enumeration->get_IsNullable());
+}
+
 TEST(ValueKindsTest, MaximumLengthComesFromTheFirstContext) {
   const uint32_t maxLength = 40;
   EXPECT_EQ(internal::CreateValue(19, 0, &maxLength, nullptr, true)->get_MaxChars(), 40u);

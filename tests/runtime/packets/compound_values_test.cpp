@@ -77,6 +77,16 @@ TEST(CompoundValueTest, EveryKindWithAndWithoutCompareType) {
   }
 }
 
+TEST(CompoundValueTest, LikeAFieldWithoutOneFallsBackToTheType) {
+  test::ReplyOf reply(Join({Descriptor(kTypeVarChar, 40, true, 0x378), {0x00}, Be32(1), {0x01, 'q'}}));
+  smart_ptr<I_Value> back;
+  ReadValueLikeField(reply.get(), back, nullptr);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->get_Type(), kTypeVarChar);
+  EXPECT_EQ(back->get_MaxChars(), 40u);  // the descriptor's length
+  EXPECT_EQ(back->get_String(-1).toUtf8(), "q");
+}
+
 TEST(CompoundValueTest, NullAndAbsentValues) {
   smart_ptr<I_Value> null = Make(kTypeLong);
   for (uint16_t version : {kOld, kNew}) {
