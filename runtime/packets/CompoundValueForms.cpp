@@ -22,6 +22,9 @@ namespace {
 // The smallest wire form of a list element: a value is at least its present flag.
 constexpr uint64_t kMinValueBytes = 1;
 constexpr uint64_t kMinCountBytes = 4;
+// Compound values inside compound values: deeper than this, a reply is taken as malformed
+// rather than read by recursion as deep as it claims.
+constexpr uint32_t kMaxNesting = 64;
 
 template <class T>
 I_Serializable& OwnBytesOf(T* inObject) {
@@ -41,16 +44,19 @@ smart_ptr<I_Value> MakeValue(uint32_t inType, bool inNullable, uint32_t inLength
     case kTypeArray:
       return internal::CreateValue(inType, inNullable, nullptr, inLocalizable, true);
     case kTypePicture: {
-      smart_ptr<I_Value> picture(new Value_Raw_T<type_traits<unsigned char>, kTypePicture>(inNullable));
+      using Picture = Value_Raw_T<type_traits<unsigned char>, kTypePicture>;
+      smart_ptr<I_Value> picture(new Picture(inNullable));
       picture->put_IsRemote(true);
       return picture;
     }
     case kTypeCompound:
-      return smart_ptr<I_Value>(static_cast<I_Value*>(new Value_Compound(std::move(inSubValues), inNullable)));
+      return smart_ptr<I_Value>(
+          static_cast<I_Value*>(new Value_Compound(std::move(inSubValues), inNullable)));
     default:
       break;
   }
-  smart_ptr<I_Value> value = internal::CreateValue(inType, inNullable, &inLength, inLocalizable, false);
+  smart_ptr<I_Value> value =
+      internal::CreateValue(inType, inNullable, &inLength, inLocalizable, false);
   if (!value) {
     String message(u"malformed frame: a value of unknown type ");
     message.addULong(inType);
@@ -59,19 +65,28 @@ smart_ptr<I_Value> MakeValue(uint32_t inType, bool inNullable, uint32_t inLength
   return value;
 }
 
+void ReadList(I_PacketRcv* inPacket, smart_ptr<ValueList>& ioValues, void* inLocalizable,
+              uint32_t inDepth);
+
 // Reads one value; a new value comes from the field when one is given, else from the type.
 // Absent: nothing more is read and ioValue stays as it was.
 void ReadOneValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable,
-                  I_Field* inField) {
+                  I_Field* inField, uint32_t inDepth) {
   if (!inPacket->ReadBool()) return;
   const uint32_t type = inPacket->ReadU32();
   const uint32_t length = inPacket->ReadU32();
   const bool nullable = inPacket->ReadBool();
-  const uint16_t compareType = inPacket->get_Version() >= kCompareTypeVersion ? inPacket->ReadU16() : 0;
+  const uint16_t compareType =
+      inPacket->get_Version() >= kCompareTypeVersion ? inPacket->ReadU16() : 0;
   // Every writer sends the sub-values of a compound value, so they are read whatever
   // receives them: otherwise the rest of the reply would be read from the wrong place.
   smart_ptr<ValueList> subValues;
-  if (type == kTypeCompound) ReadValueArray(inPacket, subValues, inLocalizable);
+  if (type == kTypeCompound) {
+    if (inDepth == kMaxNesting) {
+      throw xConnectionError(err::kMalformedFrame, "malformed frame: compound values nested too deep");
+    }
+    ReadList(inPacket, subValues, inLocalizable, inDepth + 1);
+  }
 
   smart_ptr<I_Value> value = ioValue;
   if (!value && inField != nullptr) {
@@ -87,6 +102,15 @@ void ReadOneValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLo
   value->put_CompareType(compareType);
   if (!isNull) OwnBytesOf(value.get()).From(inPacket, true);
   ioValue = std::move(value);
+}
+
+void ReadList(I_PacketRcv* inPacket, smart_ptr<ValueList>& ioValues, void* inLocalizable,
+              uint32_t inDepth) {
+  compound::ReadList(inPacket, ioValues, kMinValueBytes, compound::OnZero::kKeep, [&] {
+    smart_ptr<I_Value> value;  // an absent value is appended as null
+    ReadOneValue(inPacket, value, inLocalizable, nullptr, inDepth);
+    return value;
+  });
 }
 
 }  // namespace
@@ -148,23 +172,19 @@ void WriteSet(I_PacketSnd* inPacket, smart_ptr<I_Set> inSet) {
 }
 
 void ReadValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable) {
-  ReadOneValue(inPacket, ioValue, inLocalizable, nullptr);
+  ReadOneValue(inPacket, ioValue, inLocalizable, nullptr, 0);
 }
 
 void ReadValueInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable) {
-  ReadOneValue(inPacket, ioValue, inLocalizable, nullptr);
+  ReadOneValue(inPacket, ioValue, inLocalizable, nullptr, 0);
 }
 
 void ReadValueLikeField(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, I_Field* inField) {
-  ReadOneValue(inPacket, ioValue, nullptr, inField);
+  ReadOneValue(inPacket, ioValue, nullptr, inField, 0);
 }
 
 void ReadValueArray(I_PacketRcv* inPacket, smart_ptr<ValueList>& ioValues, void* inLocalizable) {
-  compound::ReadList(inPacket, ioValues, kMinValueBytes, compound::OnZero::kKeep, [&] {
-    smart_ptr<I_Value> value;  // an absent value is appended as null
-    ReadOneValue(inPacket, value, inLocalizable, nullptr);
-    return value;
-  });
+  ReadList(inPacket, ioValues, inLocalizable, 0);
 }
 
 void ReadValueArrayArray(I_PacketRcv* inPacket, smart_ptr<ValueRows>& ioRows, void* inLocalizable) {

@@ -88,7 +88,8 @@ TEST(LocationTest, PathArithmetic) {
   }
   smart_ptr<I_Location> folder(new Location(String("/data/")));
   EXPECT_EQ(folder->get_ChildLocation("x.db")->get_Path().toUtf8(), "/data/x.db");
-  EXPECT_EQ(smart_ptr<I_Location>(new Location(String("/")))->get_ChildLocation(u"y")->get_Path().toUtf8(), "/y");
+  smart_ptr<I_Location> root(new Location(String("/")));
+  EXPECT_EQ(root->get_ChildLocation(u"y")->get_Path().toUtf8(), "/y");
   EXPECT_FALSE(folder->get_ChildLocation(""));
   EXPECT_TRUE(smart_ptr<I_Location>(new Location)->get_IsUndefined());
   EXPECT_EQ(folder->Clone()->get_Path().toUtf8(), "/data/");

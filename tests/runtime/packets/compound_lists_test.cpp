@@ -134,7 +134,8 @@ TEST(CompoundListTest, DateTimeFormatIsTwentyTwoBytes) {
 }
 
 TEST(CompoundListTest, DumpAndImportResults) {
-  test::ReplyOf both(Join({{0x01}, Be16(0x5), Be32(10), Be32(2), Be32(1), StrA("warn"), Be32(1), StrA("out")}));
+  test::ReplyOf both(Join({{0x01}, Be16(0x5), Be32(10), Be32(2),  // flags, successful, failed
+                           Be32(1), StrA("warn"), Be32(1), StrA("out")}));
   smart_ptr<DumpResult> dump;
   ReadDumpResult(both.get(), dump);
   ASSERT_TRUE(dump);
@@ -202,7 +203,8 @@ TEST(CompoundListTest, PropertyContainerWithAnObjectReference) {
   container->Add(CreateProperty(kPropertyObject, String("none")));
   const Bytes expected = Join({Be32(3), StrA("size"), Be32(2), Be32(7), StrA("owner"), Be32(5), Be32(0x42),
                                StrA("none"), Be32(5), Be32(0)});
-  const test::SentParams sent = test::WriteParams([&](I_PacketSnd* p) { WritePropertyContainer(p, container); });
+  const test::SentParams sent =
+      test::WriteParams([&](I_PacketSnd* p) { WritePropertyContainer(p, container); });
   EXPECT_EQ(sent.params, expected);
   EXPECT_EQ(sent.count, 1u);
   EXPECT_EQ(test::WriteParams([](I_PacketSnd* p) { WriteObjectArray(p, nullptr); }).params, Be32(0));

@@ -167,12 +167,33 @@ TEST(CompoundValueTest, NestedThreeDeepIsOneParameter) {
   EXPECT_EQ((*back)[1]->get_Long(), 3);
 }
 
+TEST(CompoundValueTest, CompoundValuesNestedBeyondSixtyFourAreMalformed) {
+  // Compound values, each the one sub-value of the one before, the innermost holding an
+  // absent value.
+  const auto nested = [](int inLevels) {
+    Bytes value = {0x00};
+    for (int level = 0; level < inLevels; ++level) {
+      value = Join({Descriptor(kTypeCompound, 1, false, 0x378), Be32(1), value, {/* not NULL */ 0x00}});
+    }
+    return value;
+  };
+  test::ReplyOf deepest(nested(65));
+  smart_ptr<I_Value> value;
+  EXPECT_EQ(test::ErrorCodeOf([&] { ReadValue(deepest.get(), value, nullptr); }), err::kMalformedFrame);
+  EXPECT_FALSE(value);
+  test::ReplyOf deep(nested(64));
+  ReadValue(deep.get(), value, nullptr);
+  EXPECT_TRUE(value);
+  EXPECT_EQ(deep.BytesLeft(), 0u);
+}
+
 TEST(CompoundValueTest, ValueListsAndCountZero) {
   EXPECT_EQ(test::WriteParams([](I_PacketSnd* p) { WriteValueArray(p, nullptr); }).params, Be32(0));
   const smart_ptr<ValueRows> rows(new ValueRows);
   rows->Append(List({Long(9)}));
   rows->Append(nullptr);
-  const Bytes expected = Join({Be32(2), Be32(1), Descriptor(kTypeLong, 4, false, 0x378), {0x00}, Be32(9), Be32(0)});
+  const Bytes expected =
+      Join({Be32(2), Be32(1), Descriptor(kTypeLong, 4, false, 0x378), {0x00}, Be32(9), Be32(0)});
   const test::SentParams sent = test::WriteParams([&](I_PacketSnd* p) { WriteValueArrayArray(p, rows); });
   EXPECT_EQ(sent.params, expected);
   EXPECT_EQ(sent.count, 1u);
@@ -203,7 +224,8 @@ TEST(CompoundValueTest, MalformedValuesAreRefusedAndChangeNothing) {
       {"value list of 0xFFFFFFFF", Join({Be32(0xFFFFFFFF), {0x00, 0x00}})},
       {"value list of 3 with 2", Join({Be32(3), {0x00, 0x00}})},
       {"unknown type 14", Join({Be32(1), Descriptor(14, 0, false, 0x378), {0x00}})},
-      {"sub-values beyond the frame", Join({Be32(1), Descriptor(kTypeCompound, 0, false, 0x378), Be32(0x10000)})},
+      {"sub-values beyond the frame",
+       Join({Be32(1), Descriptor(kTypeCompound, 0, false, 0x378), Be32(0x10000)})},
   };
   for (const auto& bad : kBad) {
     SCOPED_TRACE(bad.name);
@@ -220,11 +242,13 @@ TEST(CompoundValueTest, MalformedValuesAreRefusedAndChangeNothing) {
 }
 
 TEST(CompoundValueTest, NullableObjects) {
-  EXPECT_EQ(test::WriteParams([](I_PacketSnd* p) { WriteNullableSerializable(p, nullptr); }).params, Bytes{0x00});
+  EXPECT_EQ(test::WriteParams([](I_PacketSnd* p) { WriteNullableSerializable(p, nullptr); }).params,
+            Bytes{0x00});
   smart_ptr<I_Value> null = Make(kTypeLong);
   EXPECT_EQ(test::WriteParams([&](I_PacketSnd* p) { WriteNullableSerializable(p, null); }).params,
             (Bytes{0x01, 0x01}));
-  const test::SentParams five = test::WriteParams([](I_PacketSnd* p) { WriteNullableSerializable(p, Long(5)); });
+  const test::SentParams five =
+      test::WriteParams([](I_PacketSnd* p) { WriteNullableSerializable(p, Long(5)); });
   EXPECT_EQ(five.params, Join({{0x01, 0x00}, Be32(5)}));
   EXPECT_EQ(five.count, 1u);
 
@@ -246,7 +270,8 @@ TEST(CompoundValueTest, NullableObjects) {
 
 TEST(CompoundValueTest, RangesAndRangeLists) {
   smart_ptr<Range> range(new Range(Long(1), nullptr, true, false));
-  const Bytes expected = Join({{/* first flag */ 0x01}, Descriptor(kTypeLong, 4, false, kOld), {0x00}, Be32(1),
+  const Bytes expected = Join({{/* first flag */ 0x01},
+                               Descriptor(kTypeLong, 4, false, kOld), {0x00}, Be32(1),
                                {/* right: absent */ 0x00}, {/* second flag */ 0x00}});
   const test::SentParams one = test::WriteParams([&](I_PacketSnd* p) { WriteRange(p, range); }, kOld);
   EXPECT_EQ(one.params, expected);
