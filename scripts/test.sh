@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
-cmake_args=()
+cmake_args=(-DOSTRANA_BENCH=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
   build_dir=build-asan
-  cmake_args+=(-DOSTRANA_SANITIZE=ON -DOSTRANA_BENCH=OFF)
+  cmake_args=(-DOSTRANA_SANITIZE=ON -DOSTRANA_BENCH=OFF)
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 fi
