@@ -72,8 +72,12 @@ class ReleaseAllLevels : noncopyable {
   uint32_t mDepth;
 };
 
-// The two halves of ReleaseAllLevels for code that cannot use a scope.
-inline uint32_t UnlockMutex(Thread_Mutex_Win* inMutex) { return inMutex ? inMutex->ReleaseAll() : 0; }
+// The unwinding step of a remote call: lowers the depth and leaves the lock once. Takes the
+// variable that holds the lock, as a cleanup handler is given it; a null lock does nothing.
+inline void UnlockMutex(Thread_Mutex_Win** inMutex) {
+  if (inMutex != nullptr && *inMutex != nullptr) (*inMutex)->Leave();
+}
+// Takes back the levels a full release left (the depth ReleaseAll returned).
 inline void RelockMutex(Thread_Mutex_Win* inMutex, uint32_t inDepth) {
   if (inMutex) inMutex->Reacquire(inDepth);
 }

@@ -10,6 +10,7 @@ namespace zel {
 I_StringFactory* String::sFactory = nullptr;
 int String::sFactoryConsumersCount = 0;
 I_StringFactory* (*String::sFallbackFactory)() = nullptr;
+constinit const String String::sEmpty;
 
 I_StringFactory* String::Factory() {
   if (sFactory != nullptr) return sFactory;

@@ -28,6 +28,8 @@ class OSTRANA_EXPORT String {
   // Starts of the library that use the installed factory; the last stop, bringing it to 0,
   // clears sFactory.
   static int sFactoryConsumersCount;
+  // The one empty String that operations answered on the client return by reference.
+  static const String sEmpty;
 
   String() noexcept = default;
   String(const char* inText, uint32_t inLength = kAll);      // single-byte copy

@@ -168,14 +168,19 @@ SessionScript::Answer SessionScript::Handle(const Decoded& inRequest) {
     default:
       break;
   }
-  const auto scripted = mSettings.replies.find(frame.command);
-  if (scripted == mSettings.replies.end()) {
-    return {Error(0x80002, "Unexpected request " + Hex(frame.command) + ".")};
+  ScriptedReply fromTable;
+  const ScriptedReply* scripted = &fromTable;
+  if (mSettings.methods) {
+    fromTable = mSettings.methods(mRequests.back(), WideIds());
+  } else {
+    const auto found = mSettings.replies.find(frame.command);
+    if (found == mSettings.replies.end()) {
+      return {Error(0x80002, "Unexpected request " + Hex(frame.command) + ".")};
+    }
+    scripted = &found->second;
   }
-  if (scripted->second.errorCode != 0) {
-    return {Error(scripted->second.errorCode, scripted->second.errorMessage)};
-  }
-  return {Reply(kReplyOk, scripted->second.params, headerLevel, scripted->second.target)};
+  if (scripted->errorCode != 0) return {Error(scripted->errorCode, scripted->errorMessage)};
+  return {Reply(kReplyOk, scripted->params, headerLevel, scripted->target)};
 }
 
 // Checks the login by its level, then accepts or refuses it as a server would. A login that

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ struct ScriptedReply {
   std::optional<uint64_t> target = std::nullopt;  // the reply header's target; the connection id by default
 };
 
+struct Request;
+
 struct SessionSettings {
   enum class Greeting { kId32, kWideId64, kRefuse, kSilent };
   Greeting greeting = Greeting::kId32;
@@ -62,6 +65,8 @@ struct SessionSettings {
 
   bool closeOnPing = false;  // the server goes away instead of answering a ping
   std::map<uint32_t, ScriptedReply> replies;  // answers to other commands
+  // When set, answers every other command in place of `replies` (a method table).
+  std::function<ScriptedReply(const Request&, bool inWideIds)> methods;
 };
 
 // One request as the peer received it.

@@ -1,0 +1,150 @@
+// The remote call, written once for every stub: lock, request, arguments, send, reply, check,
+// result, unlock. A stub operation is one line that names its method id, its arguments with
+// their wire forms (RemoteArgs.h) and its result shape (RemoteResults.h):
+//
+//   class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
+//    public:
+//     static constexpr uint32_t kGetName = 0x...;  // one id per operation
+//     ...
+//     const String& get_Name() override { return Call<String>(this, kGetName); }
+//     uint32_t get_RecordCount() override { return Call<uint32_t>(this, kGetRecordCount); }
+//     void put_Name(const String& inName) override { Call<void>(this, kPutName, inName); }
+//     smart_ptr<I_Field> get_Field(const char* inName) override {
+//       return Call<Object<MakeFieldProxy>>(this, kGetFieldA, arg::TextA(inName));
+//     }
+//     void DropField(smart_ptr<I_Field> inField) override {
+//       Call<void>(this, kDropField, arg::Proxy(inField, "inField"));
+//     }
+//     smart_ptr<ArrayOfClasses<String>> get_Names() override {
+//       return Call<Compound<ReadStringArray>>(this, kGetNames);
+//     }
+//     bool get_IsLocal() override { return local::False(); }   // answered here (LocalBodies.h)
+//   };
+//
+// Two variants share the same steps:
+//   Call<Shape, LevelsReleased>(...)   every level of the connection lock, the caller's too, is
+//                                      released from the arrival of the reply to the end, and
+//                                      taken back to its depth afterwards, also on an error
+//   CallWithTransfer<Shape>(this, kId, transfer, args...)
+//                                      runs transfer(TransferStreams) between sending the
+//                                      request and receiving the final reply, under the lock;
+//                                      CallWithTransfer<Shape, LevelsReleased> releases after
+//                                      the final reply as above
+//
+// The steps: enter the connection lock once; build the request to the part's handle with the
+// method id; put the arguments in order; send; receive the reply; check its code (79, else the
+// server's error is raised as xConnectionError); read the result. Every way out, normal or by
+// an exception, destroys the reply and the request and leaves the one level entered. Nothing
+// is caught. A proxy with no connection or streams raises xFeatureError 0xA000 and sends
+// nothing.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "platform/compress/ZipCompressor.h"
+#include "platform/core/Mutex.h"
+#include "platform/core/Noncopyable.h"
+#include "runtime/connection/Connectable.h"
+#include "runtime/connection/RemoteArgs.h"
+#include "runtime/connection/RemoteResults.h"
+#include "runtime/packets/PacketRcv.h"
+#include "runtime/packets/PacketSnd.h"
+
+namespace zel {
+
+inline constexpr uint32_t kReplyOk = 79;
+
+// Lock forms of a call.
+struct LockHeld {};        // the one level is held to the end
+struct LevelsReleased {};  // every level is released while the reply is checked and read
+
+// What a file transfer runs on: the connection's streams, compressor and handle width.
+struct TransferStreams {
+  I_OStream* mOutput;
+  I_IStream* mInput;
+  smart_ptr<ZipCompressor> mCompressor;
+  bool mWideIds;
+  I_Connection& mConnection;
+};
+
+// One exchange of a call on a part: the level of the lock it holds, its request and its
+// reply. Made, it has entered the lock and begun the request; gone, it has left that level,
+// after the reply and the request.
+class OSTRANA_EXPORT RemoteExchange : noncopyable {
+ public:
+  RemoteExchange(const OC_Connectable_Imp& inPart, uint32_t inMethod);
+
+  PacketSnd& Request() noexcept { return mRequest; }
+  void Send() { mRequest.Send(); }
+  TransferStreams Streams() const;
+  void Receive() { mReply.Receive(); }
+  // The reply code must be 79; any other raises the server's error.
+  void Check();
+  ReplyOf Reply() noexcept { return {mReply, mPart, mMethod}; }
+  Thread_Mutex_Win* Lock() const noexcept { return mLevel.mLock; }
+
+ private:
+  // The one level of the connection lock this call holds, left by UnlockMutex.
+  struct Level {
+    explicit Level(const OC_Connectable_Imp& inPart);
+    ~Level() { UnlockMutex(&mLock); }
+    Thread_Mutex_Win* mLock;
+  };
+
+  const OC_Connectable_Imp& mPart;
+  uint32_t mMethod;
+  Level mLevel;  // before the packets: left after both are gone
+  PacketSnd mRequest;
+  PacketRcv mReply;
+};
+
+namespace remote_detail {
+
+struct NoTransfer {
+  void operator()(const TransferStreams&) const noexcept {}
+};
+
+template <class Shape, class Form, class Transfer, class... Args>
+typename ResultShape<Shape>::Type Run(const OC_Connectable_Imp& inPart, uint32_t inMethod,
+                                      Transfer&& inTransfer, const Args&... inArgs) {
+  static_assert(std::is_same_v<Form, LockHeld> || std::is_same_v<Form, LevelsReleased>,
+                "the lock form is LockHeld or LevelsReleased");
+  RemoteExchange exchange(inPart, inMethod);
+  (arg::PutArg(exchange.Request(), inArgs), ...);
+  exchange.Send();
+  if constexpr (!std::is_same_v<std::decay_t<Transfer>, NoTransfer>) {
+    std::forward<Transfer>(inTransfer)(exchange.Streams());
+  }
+  exchange.Receive();
+  if constexpr (std::is_same_v<Form, LevelsReleased>) {
+    static_assert(!std::is_same_v<Shape, String>,
+                  "a String result lives in the proxy and is read under the lock");
+    ReleaseAllLevels released(exchange.Lock());
+    exchange.Check();
+    return ResultShape<Shape>::Read(exchange.Reply());
+  } else {
+    exchange.Check();
+    return ResultShape<Shape>::Read(exchange.Reply());
+  }
+}
+
+}  // namespace remote_detail
+
+template <class Shape, class Form = LockHeld, class... Args>
+typename ResultShape<Shape>::Type Call(const OC_Connectable_Imp* inPart, uint32_t inMethod,
+                                       const Args&... inArgs) {
+  return remote_detail::Run<Shape, Form>(*inPart, inMethod, remote_detail::NoTransfer{},
+                                         inArgs...);
+}
+
+template <class Shape, class Form = LockHeld, class Transfer, class... Args>
+typename ResultShape<Shape>::Type CallWithTransfer(const OC_Connectable_Imp* inPart,
+                                                   uint32_t inMethod, Transfer&& inTransfer,
+                                                   const Args&... inArgs) {
+  return remote_detail::Run<Shape, Form>(*inPart, inMethod, std::forward<Transfer>(inTransfer),
+                                         inArgs...);
+}
+
+}  // namespace zel
