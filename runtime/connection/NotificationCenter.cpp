@@ -4,6 +4,7 @@
 
 #include "platform/connection/I_Connection.h"
 #include "runtime/connection/Errors.h"
+#include "runtime/connection/RemoteCall.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/PacketRcv.h"
 #include "runtime/packets/PacketSnd.h"
@@ -11,8 +12,6 @@
 namespace zel {
 
 namespace {
-
-constexpr uint32_t kReplyOk = 79;
 
 // Method ids of zel::I_NotificationCenter.
 constexpr uint32_t kGetStringList4 = 0x422334D1;
@@ -22,9 +21,6 @@ constexpr uint32_t kPutString7 = 0x980C3353;
 constexpr uint32_t kPutString8 = 0xB315A491;
 constexpr uint32_t kCall9 = 0x25BAAC4E;
 constexpr uint32_t kPutStrings10 = 0xA6842312;
-
-void PutNothing(PacketSnd&) {}
-void ReadNothing(PacketRcv&) {}
 
 }  // namespace
 
@@ -71,53 +67,43 @@ OC_NotificationCenter::~OC_NotificationCenter() {
   }
 }
 
-template <class Put, class Read>
-void OC_NotificationCenter::Call(uint32_t inMethod, Put&& inPut, Read&& inRead) {
+I_Connection* OC_NotificationCenter::AttachedConnection() const {
   I_Connection* connection = mConnection.load();
   if (connection == nullptr) throw xConnectionError(err::kCenterDetached);
+  return connection;
+}
+
+template <auto Reader, class... Args>
+auto OC_NotificationCenter::Call(uint32_t inMethod, const Args&... inArgs) {
+  I_Connection* connection = AttachedConnection();
   MutexLock hold(*connection->get_Mutex());
-  if (mConnection.load() == nullptr) throw xConnectionError(err::kCenterDetached);  // detached meanwhile
-  smart_ptr<I_Connection> counted(connection);
-  PacketSnd request(mOutputStream.get(), mRemoteId.load(), inMethod, counted);
-  inPut(request);
+  AttachedConnection();  // not detached while this thread waited for the lock
+  PacketSnd request(mOutputStream.get(), mRemoteId.load(), inMethod, smart_ptr<I_Connection>(connection));
+  (arg::PutArg(request, inArgs), ...);
   request.Send();
   PacketRcv reply(mInputStream.get(), connection);
   reply.Receive();
   connection->CheckReply(&reply, kReplyOk);
-  inRead(reply);
+  if constexpr (!std::is_same_v<decltype(Reader), std::nullptr_t>) {
+    return ReaderTraits<Reader>::Read(reply);
+  }
 }
 
-smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::CallForStrings(uint32_t inMethod) {
-  smart_ptr<StringList> texts;
-  Call(inMethod, PutNothing, [&](PacketRcv& inReply) { ReadStringArray(&inReply, texts); });
-  return texts;
-}
-
+// The operations of zel::I_NotificationCenter, one line each.
 smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::GetStringList4() {
-  return CallForStrings(kGetStringList4);
+  return Call<ReadStringArray>(kGetStringList4);
 }
 smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::GetStringList5() {
-  return CallForStrings(kGetStringList5);
+  return Call<ReadStringArray>(kGetStringList5);
 }
 smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::GetStringList6() {
-  return CallForStrings(kGetStringList6);
+  return Call<ReadStringArray>(kGetStringList6);
 }
-void OC_NotificationCenter::PutString7(const String& inText) {
-  Call(kPutString7, [&](PacketSnd& inRequest) { inRequest.PutString(inText); }, ReadNothing);
-}
-void OC_NotificationCenter::PutString8(const String& inText) {
-  Call(kPutString8, [&](PacketSnd& inRequest) { inRequest.PutString(inText); }, ReadNothing);
-}
-void OC_NotificationCenter::Call9() { Call(kCall9, PutNothing, ReadNothing); }
-void OC_NotificationCenter::PutStrings10(const String& inFirst, const String& inSecond,
-                                         int16_t inValue) {
-  Call(kPutStrings10,
-       [&](PacketSnd& inRequest) {
-         inRequest.PutString(inFirst);
-         inRequest.PutString(inSecond);
-         inRequest.PutI16(inValue);
-       },
-       ReadNothing);
+void OC_NotificationCenter::PutString7(const String& inText) { Call(kPutString7, inText); }
+void OC_NotificationCenter::PutString8(const String& inText) { Call(kPutString8, inText); }
+void OC_NotificationCenter::Call9() { Call(kCall9); }
+void OC_NotificationCenter::PutStrings10(const String& inFirst, const String& inSecond, int16_t inValue) {
+  Call(kPutStrings10, inFirst, inSecond, inValue);
 }
 
 void OC_NotificationCenter::AddNotification(smart_ptr<Notification> inNotification) {

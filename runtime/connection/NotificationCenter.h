@@ -63,11 +63,14 @@ class OC_NotificationCenter final : public I_NotificationCenter,
   // connection answers a ping; every failure there is swallowed.
   ~OC_NotificationCenter() override;
 
-  // One remote operation under the connection lock: the request to the center's handle, what
-  // inPut writes, the reply checked for 79, and what inRead reads from it.
-  template <class Put, class Read>
-  void Call(uint32_t inMethod, Put&& inPut, Read&& inRead);
-  smart_ptr<StringList> CallForStrings(uint32_t inMethod);
+  // The remote call of a center (the steps of every stub, RemoteCall.h, with the center's
+  // own streams and its uncounted connection): the connection lock, the request to the
+  // center's handle with the arguments in their wire forms, the reply checked for 79, and
+  // the result read by Reader (none when it is null).
+  template <auto Reader = nullptr, class... Args>
+  auto Call(uint32_t inMethod, const Args&... inArgs);
+  // The connection while attached; a detached center raises 0x8250B.
+  I_Connection* AttachedConnection() const;
 
   std::atomic<uint64_t> mRemoteId{0};
   std::atomic<I_Connection*> mConnection;  // not counted; null once detached
