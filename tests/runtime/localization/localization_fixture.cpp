@@ -34,13 +34,4 @@ void LocalizationTest::TearDown() {
   EXPECT_EQ(mTable.Unexpected(), "");
 }
 
-xException RaisedBy(const std::function<void()>& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error;
-  }
-  return xException(0u);
-}
-
 }  // namespace zel::test

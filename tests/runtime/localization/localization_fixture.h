@@ -16,6 +16,7 @@
 #include "tests/peer/localizable_methods.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/error_code.h"
 
 namespace zel::test {
 
@@ -51,8 +52,5 @@ class LocalizationTest : public ::testing::Test {
   std::unique_ptr<peer::SessionPeer> mPeer;
   smart_ptr<I_Connection> mConnection;
 };
-
-// Runs a call and hands back the xException it raised (code 0 when it raised none).
-xException RaisedBy(const std::function<void()>& inCall);
 
 }  // namespace zel::test

@@ -17,6 +17,7 @@
 #include "runtime/connection/Errors.h"
 #include "tests/peer/notification_peer.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/error_code.h"
 
 namespace zel::test {
 
@@ -51,16 +52,5 @@ class NotificationTest : public ::testing::Test {
 
 // The notification's code, source and text, as one line.
 std::string Describe(const Notification& inNotification);
-
-// Runs a call and hands back the xException it raised (code 0 when it raised none).
-template <class Call>
-xException Raised(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error;
-  }
-  return xException(0u);
-}
 
 }  // namespace zel::test
