@@ -2,7 +2,9 @@
 // options, copies and waking a blocked receive.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/os/ErrorCodes.h"
@@ -63,9 +65,12 @@ TEST(PlainEndpoint, SendToAClosedPeerFailsWithoutSignal) {
   uint8_t byte = 0;
   ASSERT_EQ(endpoint.recv_n(&byte, 1, 0, nullptr), 0);  // the peer has closed
   const Bytes data(1024, 0x55);
+  // The first send is taken and answered by a reset; a later one meets it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int result = 0;
-  for (int attempt = 0; attempt < 100 && result != -1; ++attempt) {
+  while (result != -1 && std::chrono::steady_clock::now() < deadline) {
     result = endpoint.send_n(data.data(), static_cast<int>(data.size()), 0, nullptr, nullptr);
+    if (result != -1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(result, -1);
   EXPECT_EQ(os::WSAGetLastError(), os::kWSAECONNRESET);
