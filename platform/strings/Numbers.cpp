@@ -74,7 +74,7 @@ T ParseInteger(const C* inText, uint32_t inLength) {
   bool clamped = false;
   for (uint32_t c = in.Peek(); c >= '0' && c <= '9'; c = in.Peek()) {
     const U digit = c - '0';
-    if (clamped || value > (limit - digit) / 10) {
+    if (clamped || value > limit / 10 || (value == limit / 10 && digit > limit % 10)) {
       clamped = true;
     } else {
       value = value * 10 + digit;
@@ -117,7 +117,10 @@ double ParseDouble(const C* inText, uint32_t inLength) {
   if (inText == nullptr) return 0.0;
   Reader<C> in(inText, inLength);
   in.SkipSpace();
-  if (in.Peek() == '+') in.Next();
+  if (in.Peek() == '+') {
+    in.Next();
+    if (in.Peek() == '-') return 0.0;  // one sign only
+  }
   // The characters a number can be made of; std::from_chars decides how many of them count.
   std::string number;
   for (uint32_t c = in.Peek(); c != 0 && c < 0x80; c = in.Peek()) {

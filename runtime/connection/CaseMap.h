@@ -8,8 +8,8 @@ namespace zel::text {
 
 char16_t ToUpper(char16_t inUnit) noexcept;
 char16_t ToLower(char16_t inUnit) noexcept;
-// The unit that case-insensitive comparisons compare: the lowercase of the uppercase, so that
-// every member of a case class (k, K and the Kelvin sign, s, S and the long s) meets.
+// The unit that case-insensitive comparisons compare: the simple case folding, so that every
+// member of a case class meets (k, K and the Kelvin sign; s, S and the long s).
 char16_t FoldCase(char16_t inUnit) noexcept;
 
 bool IsAlpha(uint32_t inUnit) noexcept;  // a letter (general category L)

@@ -1,0 +1,185 @@
+// Receiving reply frames: constructors, owed replies, reading and checking one whole frame.
+#include "runtime/packets/PacketRcv.h"
+
+#include <cstring>
+#include <exception>
+#include <utility>
+
+#include "platform/compress/ZipCompressor.h"
+#include "platform/connection/I_Connection.h"
+#include "platform/streams/Stream.h"
+#include "runtime/connection/Errors.h"
+#include "runtime/packets/ByteOrder.h"
+#include "runtime/packets/FrameCompression.h"
+#include "runtime/packets/FrameLayout.h"
+
+namespace zel {
+
+namespace {
+
+[[noreturn]] void ThrowMalformed() { throw xConnectionError(err::kMalformedFrame); }
+
+// Marks the stream broken when an exception leaves the scope, unless disarmed first: a stream
+// whose frame was only partly read can carry no further frame.
+class BreakStreamOnFailure {
+ public:
+  explicit BreakStreamOnFailure(I_IStream& inStream)
+      : mStream(inStream), mExceptions(std::uncaught_exceptions()) {}
+  ~BreakStreamOnFailure() {
+    if (mArmed && std::uncaught_exceptions() > mExceptions) mStream.MarkBroken();
+  }
+  BreakStreamOnFailure(const BreakStreamOnFailure&) = delete;
+  BreakStreamOnFailure& operator=(const BreakStreamOnFailure&) = delete;
+  void Disarm() { mArmed = false; }
+
+ private:
+  I_IStream& mStream;
+  int mExceptions;
+  bool mArmed = true;
+};
+
+}  // namespace
+
+PacketRcv::PacketRcv(I_IStream* inStream, const smart_ptr<I_Connection>& inConnection)
+    : PacketRcv(inStream, inConnection.get()) {}
+
+PacketRcv::PacketRcv(I_IStream* inStream, I_Connection* inConnection)
+    : PacketRcv(inStream, nullptr, inConnection->get_Compressor(), inConnection->get_WideIDs()) {}
+
+PacketRcv::PacketRcv(I_IStream* inStream, I_PacketContext* inContext,
+                     smart_ptr<I_Compressor> inCompressor, bool inWideIds)
+    : Packet(inContext, std::move(inCompressor), 0, inWideIds), mStream(inStream) {}
+
+PacketRcv::~PacketRcv() = default;
+
+void PacketRcv::SavePosition() {
+  if (mBuffer) mSavedOffset = mBuffer->offset();
+}
+
+void PacketRcv::RestorePosition() {
+  if (mBuffer) mBuffer->put_Cursor(mBuffer->data() + mSavedOffset);
+}
+
+uint32_t PacketRcv::get_BytesLeft() const {
+  return mParamEnd != nullptr ? static_cast<uint32_t>(mParamEnd - mBuffer->cursor()) : 0;
+}
+
+void PacketRcv::Receive() {
+  DropOwedReplies();
+  ReadFrame();
+}
+
+// One whole frame is read and thrown away for each reply still owed. When that fails with a
+// stream error, this call's own reply is owed as well.
+void PacketRcv::DropOwedReplies() {
+  while (mStream->TakePendingReply() != 0) {
+    PacketRcv owed(mStream, mContext, mCompressor, mWideIds);
+    try {
+      owed.ReadFrame();
+    } catch (const xStreamError&) {
+      mStream->AddPendingReply();
+      throw;
+    }
+  }
+}
+
+// A stream error on the magic with 0x6050A means the reply has not begun to arrive: it stays
+// owed. Every other failure leaves the stream broken.
+void PacketRcv::ReadFrame() {
+  mParamEnd = nullptr;  // nothing is readable until the whole frame has been checked
+  BreakStreamOnFailure breaker(*mStream);
+  uint32_t magic = 0;
+  try {
+    mStream->get(magic);
+  } catch (const xStreamError& inError) {
+    if (inError.get_ErrorCode() == err::kReceive) {
+      breaker.Disarm();
+      mStream->AddPendingReply();
+    }
+    throw;
+  }
+  if (magic == frame::kPlainMagic) {
+    ReadPlainFrame();
+  } else if (magic == frame::kCompressedMagic && mCompressor) {
+    ReadCompressedFrame();
+  } else {
+    ThrowMalformed();
+  }
+  ParseHeader();
+}
+
+// After the magic: u32 total length, u16 version, then the rest of the frame.
+void PacketRcv::ReadPlainFrame() {
+  uint8_t head[6];
+  mStream->get(static_cast<void*>(head), sizeof head);
+  const uint32_t total = wire::LoadU32(head);
+  mVersion = wire::LoadU16(head + 4);
+  if (mVersion > frame::kMaxVersion) throw xConnectionError(err::kVersionTooHigh);
+  if (total < frame::MinFrameBytes(mWideIds) || total > frame::kMaxReceivedFrameBytes) {
+    ThrowMalformed();
+  }
+  auto buffer = std::make_unique<ONETW_Buffer>(total);
+  uint8_t* const data = buffer->data();
+  wire::StoreU32(data, frame::kPlainMagic);
+  std::memcpy(data + 4, head, sizeof head);
+  mStream->get(static_cast<void*>(data + 10), total - 10);
+  buffer->put_Full();
+  mBuffer = std::move(buffer);
+  mFrameLength = total;
+}
+
+// After the magic: u32 total, plain and compressed lengths, the compressed bytes, the end
+// marker. The lengths are checked before anything is allocated for them.
+void PacketRcv::ReadCompressedFrame() {
+  uint8_t head[12];
+  mStream->get(static_cast<void*>(head), sizeof head);
+  const uint32_t total = wire::LoadU32(head);
+  const uint32_t plain = wire::LoadU32(head + 4);
+  const uint32_t compressed = wire::LoadU32(head + 8);
+  if (plain < frame::MinFrameBytes(mWideIds) || plain > frame::kMaxReceivedFrameBytes ||
+      compressed > frame::kMaxReceivedFrameBytes ||
+      total != uint64_t{frame::kCompressedOverhead} + compressed) {
+    ThrowMalformed();
+  }
+  auto buffer = std::make_unique<ONETW_Buffer>(plain);
+  const bool whole =
+      frame::UncompressFromStream(*mStream, *mCompressor, buffer->data(), plain, compressed);
+  uint32_t endMarker = 0;
+  mStream->get(endMarker);
+  buffer->put_Full();
+  mBuffer = std::move(buffer);
+  mFrameLength = plain;
+
+  const uint8_t* const data = mBuffer->data();
+  if (endMarker != frame::kEndMarker || !whole || wire::LoadU32(data) != frame::kPlainMagic ||
+      wire::LoadU32(data + frame::kOffsetTotal) != plain) {
+    ThrowMalformed();
+  }
+  mVersion = wire::LoadU16(data + frame::kOffsetVersion);
+  if (mVersion > frame::kMaxVersion) throw xConnectionError(err::kVersionTooHigh);
+}
+
+// The buffer holds the whole plain frame: check the trailer, take the header's fields and
+// leave the cursor at the first parameter.
+void PacketRcv::ParseHeader() {
+  uint8_t* const data = mBuffer->data();
+  if (wire::LoadU32(data + mFrameLength - frame::kTrailerBytes) != frame::kTrailer) {
+    ThrowMalformed();
+  }
+  const uint8_t* at = data + frame::kOffsetTarget;
+  if (mWideIds) {
+    mTargetId = wire::LoadU64(at);
+    at += 8;
+  } else {
+    mTargetId = wire::LoadU32(at);
+    at += 4;
+  }
+  mCommand = wire::LoadU32(at);
+  mReserved = wire::LoadU16(at + 4);
+  mParamCount = wire::LoadU16(at + 6);
+  mPayloadLength = wire::LoadU32(at + 8);
+  mBuffer->put_Cursor(data + frame::HeaderBytes(mWideIds));
+  mParamEnd = data + mFrameLength - frame::kTrailerBytes;
+}
+
+}  // namespace zel
