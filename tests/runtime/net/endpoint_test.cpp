@@ -100,12 +100,7 @@ TEST(PlainEndpoint, FailedLingerRaisesAfterClosing) {
   const int fd = peer::OpenNonSocketDescriptor();
   ASSERT_GE(fd, 0);
   SOCK_Stream endpoint(0, reinterpret_cast<void*>(static_cast<uintptr_t>(fd)));
-  try {
-    endpoint.close(false);
-    ADD_FAILURE() << "no exception";
-  } catch (const xStreamError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kLinger);
-  }
+  EXPECT_EQ(nettest::RaisedBy<xStreamError>([&] { endpoint.close(false); }), (nettest::Raised{err::kLinger, ""}));
   EXPECT_EQ(endpoint.get_handle(), 0xFFFFFFFFu);
   EXPECT_FALSE(peer::IsDescriptorOpen(fd));
 }
@@ -137,13 +132,8 @@ TEST(PlainEndpoint, TimeoutOptionsInWholeSeconds) {
 TEST(PlainEndpoint, TimeoutOptionWithoutSocketRaisesTheSocketError) {
   SOCK_Stream endpoint(0, nullptr);
   unsigned seconds = 0;
-  try {
-    endpoint.get_recv_timeout(seconds);
-    ADD_FAILURE() << "no exception";
-  } catch (const xExternalError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), static_cast<uint32_t>(os::kWSAEBADF));
-    EXPECT_TRUE(error.get_ErrorString().isEmpty());
-  }
+  EXPECT_EQ(nettest::RaisedBy<xExternalError>([&] { endpoint.get_recv_timeout(seconds); }),
+            (nettest::Raised{static_cast<uint32_t>(os::kWSAEBADF), ""}));
 }
 
 // A copy owns its own descriptor on the same connection: closing one leaves the other working.

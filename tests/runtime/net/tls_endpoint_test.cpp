@@ -24,6 +24,8 @@ namespace {
 using peer::Bytes;
 using peer::Conversation;
 using peer::PeerServer;
+using nettest::Raised;
+using nettest::RaisedBy;
 
 peer::PeerOptions ServingTls(const peer::TlsIdentity& inIdentity) {
   peer::PeerOptions options;
@@ -33,6 +35,15 @@ peer::PeerOptions ServingTls(const peer::TlsIdentity& inIdentity) {
 
 const Bytes kRequest = {0x00, 0x00, 0x00, 0x2A};
 const Bytes kReply = {0x00, 0x00, 0x00, 0x07};
+
+// A timed TLS step that ran out of time: "timeout error", the last error WSAETIMEDOUT, and the
+// socket blocking again.
+template <class Action>
+void ExpectTimedOut(SSL_SOCK_Stream& inEndpoint, Action inStep) {
+  EXPECT_EQ(RaisedBy<xSSLError>(inStep), (Raised{err::kTls, "timeout error"}));
+  EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
+  EXPECT_FALSE(os::IsNonBlocking(inEndpoint.socket_handle()));
+}
 
 class TlsEndpoint : public ::testing::Test {
  protected:
@@ -93,13 +104,8 @@ TEST_P(TlsRefuses, HandshakeFailsAndNoRequestByteLeaves) {
   const RefusalCase& c = GetParam();
   PeerServer server([](Conversation& conversation) { conversation.Read(1); }, ServingTls((Pki().*c.identity)()));
   SSL_SOCK_Stream endpoint(5, nullptr);
-  try {
-    nettest::Connect(endpoint, server.port(), c.host);
-    ADD_FAILURE() << "the handshake succeeded";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "1");  // SSL_ERROR_SSL: verification failed
-  }
+  // SSL_ERROR_SSL (1): the server's certificate failed verification.
+  EXPECT_EQ(RaisedBy<xSSLError>([&] { nettest::Connect(endpoint, server.port(), c.host); }), (Raised{err::kTls, "1"}));
   EXPECT_EQ(endpoint.get_peer_certificate(), nullptr);
   EXPECT_EQ(endpoint.send_n(kRequest.data(), 4, 0, endpoint.timeout(), nullptr), -1);
   endpoint.close(true);
@@ -114,15 +120,7 @@ TEST_F(TlsEndpoint, ServerThatNeverAnswersTheHelloTimesOut) {
   PeerServer server([](Conversation& c) { c.Stall(); });  // plain: reads the hello, says nothing
   SSL_SOCK_Stream endpoint(0, nullptr);
   const Time_Value timeout(1, 0);
-  try {
-    SOCK_Connect(true, endpoint, INET_Addr("localhost", server.port()), &timeout);
-    ADD_FAILURE() << "no exception";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "timeout error");
-  }
-  EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
-  EXPECT_FALSE(os::IsNonBlocking(endpoint.socket_handle()));
+  ExpectTimedOut(endpoint, [&] { SOCK_Connect(true, endpoint, INET_Addr("localhost", server.port()), &timeout); });
   endpoint.close(false);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -132,14 +130,9 @@ TEST_F(TlsEndpoint, ServerClosingMidHandshakeFailsWithTheTlsErrorNumber) {
   options.behaviour = peer::Behaviour::kCloseMidHandshake;
   PeerServer server(nullptr, options);
   SSL_SOCK_Stream endpoint(0, nullptr);
-  try {
-    nettest::Connect(endpoint, server.port(), "localhost");
-    ADD_FAILURE() << "no exception";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    const std::string number = error.get_ErrorString().toUtf8();
-    EXPECT_TRUE(number == "5" || number == "1") << number;  // SSL_ERROR_SYSCALL or SSL_ERROR_SSL
-  }
+  const Raised raised = RaisedBy<xSSLError>([&] { nettest::Connect(endpoint, server.port(), "localhost"); });
+  EXPECT_EQ(raised.code, err::kTls);
+  EXPECT_TRUE(raised.message == "5" || raised.message == "1") << raised.message;  // SSL_ERROR_SYSCALL or _SSL
   EXPECT_FALSE(os::IsNonBlocking(endpoint.socket_handle()));
   endpoint.close(false);
   EXPECT_EQ(server.Finish(), "");
@@ -188,15 +181,7 @@ TEST_F(TlsEndpoint, TimedReceiveTimesOutAndLeavesTheSocketBlocking) {
   SSL_SOCK_Stream endpoint(1, nullptr);
   ASSERT_TRUE(nettest::Connect(endpoint, server.port(), "localhost"));
   uint8_t buffer[4];
-  try {
-    endpoint.recv_n(buffer, 4, 0, endpoint.timeout());
-    ADD_FAILURE() << "no exception";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "timeout error");
-  }
-  EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
-  EXPECT_FALSE(os::IsNonBlocking(endpoint.socket_handle()));
+  ExpectTimedOut(endpoint, [&] { endpoint.recv_n(buffer, 4, 0, endpoint.timeout()); });
   endpoint.close(true);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -230,6 +215,30 @@ TEST_F(TlsEndpoint, CloseWithoutShutdownLeavesNothingToWriteLater) {
   EXPECT_EQ(second.Finish(), "");
   EXPECT_TRUE(second.received(0).empty());
   EXPECT_EQ(first.Finish(), "");
+}
+
+// A copy gets its own context and descriptor but no session: it cannot speak for the original,
+// and going away it leaves the original's session alone.
+TEST_F(TlsEndpoint, CopyHasNoSessionAndLeavesTheOriginalWorking) {
+  PeerServer server(
+      [](Conversation& c) {
+        c.Expect(kRequest);
+        c.Send(kReply);
+      },
+      ServingTls(Pki().server()));
+  SSL_SOCK_Stream original(5, nullptr);
+  ASSERT_TRUE(nettest::Connect(original, server.port(), "localhost"));
+  {
+    SSL_SOCK_Stream copy(original);
+    EXPECT_EQ(copy.get_peer_certificate(), nullptr);
+    EXPECT_EQ(copy.send_n(kRequest.data(), 4, 0, copy.timeout(), nullptr), -1);
+  }
+  EXPECT_EQ(original.send_n(kRequest.data(), 4, 0, original.timeout(), nullptr), 4);
+  uint8_t reply[4] = {};
+  EXPECT_EQ(original.recv_n(reply, 4, 0, original.timeout()), 4);
+  EXPECT_EQ(Bytes(reply, reply + 4), kReply);
+  original.close(true);
+  EXPECT_EQ(server.Finish(), "");
 }
 
 // --- concurrency ---
