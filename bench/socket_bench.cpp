@@ -70,10 +70,10 @@ void BM_SocketStreamRoundTrip(benchmark::State& state) {
   input->Close();
 }
 
-// Loopback round trips are noisy on a shared machine: both run six times, interleaved at
+// Loopback round trips are noisy on a shared machine: both run ten times, interleaved at
 // random (see main), and the ratio compares their medians.
-BENCHMARK(BM_RawSocketRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(6)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SocketStreamRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(6)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSocketRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SocketStreamRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Keeps each benchmark's median time per round trip for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
