@@ -36,6 +36,19 @@ peer::PeerOptions ServingTls(const peer::TlsIdentity& inIdentity) {
 const Bytes kRequest = {0x00, 0x00, 0x00, 0x2A};
 const Bytes kReply = {0x00, 0x00, 0x00, 0x07};
 
+void AnswerOneRequest(Conversation& ioConversation) {
+  ioConversation.Expect(kRequest);
+  ioConversation.Send(kReply);
+}
+
+// The client's half of AnswerOneRequest, within the endpoint's time-out.
+void ExpectRoundTrip(SSL_SOCK_Stream& ioEndpoint) {
+  EXPECT_EQ(ioEndpoint.send_n(kRequest.data(), 4, 0, ioEndpoint.timeout(), nullptr), 4);
+  uint8_t reply[4] = {};
+  EXPECT_EQ(ioEndpoint.recv_n(reply, 4, 0, ioEndpoint.timeout()), 4);
+  EXPECT_EQ(Bytes(reply, reply + 4), kReply);
+}
+
 // A timed TLS step that ran out of time: "timeout error", the last error WSAETIMEDOUT, and the
 // socket blocking again.
 template <class Action>
@@ -63,22 +76,14 @@ const AcceptCase kAccepted[] = {{"host name", "localhost"}, {"IP address", "127.
 class TlsAccepts : public TlsEndpoint, public ::testing::WithParamInterface<AcceptCase> {};
 
 TEST_P(TlsAccepts, VerifiedServerCarriesTheConversation) {
-  PeerServer server(
-      [](Conversation& c) {
-        c.Expect(kRequest);
-        c.Send(kReply);
-      },
-      ServingTls(Pki().server()));
+  PeerServer server(&AnswerOneRequest, ServingTls(Pki().server()));
   SSL_SOCK_Stream endpoint(5, nullptr);
   ASSERT_TRUE(nettest::Connect(endpoint, server.port(), GetParam().host));
   ASSERT_NE(endpoint.get_peer_certificate(), nullptr);
   char name[64] = {};
   X509_NAME_get_text_by_NID(X509_get_subject_name(endpoint.get_peer_certificate()), NID_commonName, name, sizeof name);
   EXPECT_STREQ(name, "localhost");
-  EXPECT_EQ(endpoint.send_n(kRequest.data(), 4, 0, endpoint.timeout(), nullptr), 4);
-  uint8_t reply[4] = {};
-  EXPECT_EQ(endpoint.recv_n(reply, 4, 0, endpoint.timeout()), 4);
-  EXPECT_EQ(Bytes(reply, reply + 4), kReply);
+  ExpectRoundTrip(endpoint);
   endpoint.close(true);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -220,12 +225,7 @@ TEST_F(TlsEndpoint, CloseWithoutShutdownLeavesNothingToWriteLater) {
 // A copy gets its own context and descriptor but no session: it cannot speak for the original,
 // and going away it leaves the original's session alone.
 TEST_F(TlsEndpoint, CopyHasNoSessionAndLeavesTheOriginalWorking) {
-  PeerServer server(
-      [](Conversation& c) {
-        c.Expect(kRequest);
-        c.Send(kReply);
-      },
-      ServingTls(Pki().server()));
+  PeerServer server(&AnswerOneRequest, ServingTls(Pki().server()));
   SSL_SOCK_Stream original(5, nullptr);
   ASSERT_TRUE(nettest::Connect(original, server.port(), "localhost"));
   {
@@ -233,10 +233,7 @@ TEST_F(TlsEndpoint, CopyHasNoSessionAndLeavesTheOriginalWorking) {
     EXPECT_EQ(copy.get_peer_certificate(), nullptr);
     EXPECT_EQ(copy.send_n(kRequest.data(), 4, 0, copy.timeout(), nullptr), -1);
   }
-  EXPECT_EQ(original.send_n(kRequest.data(), 4, 0, original.timeout(), nullptr), 4);
-  uint8_t reply[4] = {};
-  EXPECT_EQ(original.recv_n(reply, 4, 0, original.timeout()), 4);
-  EXPECT_EQ(Bytes(reply, reply + 4), kReply);
+  ExpectRoundTrip(original);
   original.close(true);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -254,12 +251,7 @@ TEST_F(TlsEndpoint, StalledServerHoldsUpNoOtherConnection) {
         c.Send(kReply);
       },
       ServingTls(Pki().server()));
-  PeerServer lively(
-      [](Conversation& c) {
-        c.Expect(kRequest);
-        c.Send(kReply);
-      },
-      ServingTls(Pki().server()));
+  PeerServer lively(&AnswerOneRequest, ServingTls(Pki().server()));
 
   SSL_SOCK_Stream waiting(0, nullptr);  // no time-out: the read waits as long as it takes
   ASSERT_TRUE(nettest::Connect(waiting, stalled.port(), "localhost"));
@@ -277,9 +269,7 @@ TEST_F(TlsEndpoint, StalledServerHoldsUpNoOtherConnection) {
 
   SSL_SOCK_Stream other(5, nullptr);
   ASSERT_TRUE(nettest::Connect(other, lively.port(), "localhost"));
-  EXPECT_EQ(other.send_n(kRequest.data(), 4, 0, other.timeout(), nullptr), 4);
-  uint8_t reply[4];
-  EXPECT_EQ(other.recv_n(reply, 4, 0, other.timeout()), 4);
+  ExpectRoundTrip(other);
   EXPECT_FALSE(waitingDone) << "the other connection had to wait for the stalled one";
   other.close(true);
 
