@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace zel {
@@ -16,12 +17,6 @@ constexpr uint8_t kUtf16Text = 0;       // form byte: UTF-16 follows, low byte f
 template <size_t Size>
 using UnsignedOfSize = std::conditional_t<Size == 1, uint8_t,
                        std::conditional_t<Size == 2, uint16_t, std::conditional_t<Size == 4, uint32_t, uint64_t>>>;
-
-uint32_t WideLength(const char16_t* inText) {
-  uint32_t length = 0;
-  while (inText[length] != 0) ++length;
-  return length;
-}
 
 }  // namespace
 
@@ -156,7 +151,9 @@ I_OStream& Binary_Socket_Stream::put(const char* inText, int32_t inLength) {
 // Writes u32 0 alone for no text; -1 means up to the terminator.
 I_OStream& Binary_Socket_Stream::put(const char16_t* inText, int32_t inLength) {
   if (inText == nullptr) return put(uint32_t{0});
-  const uint32_t length = inLength == -1 ? WideLength(inText) : static_cast<uint32_t>(inLength);
+  const uint32_t length = inLength == -1
+                              ? static_cast<uint32_t>(std::char_traits<char16_t>::length(inText))
+                              : static_cast<uint32_t>(inLength);
   put(length);
   if (length == 0) return *this;
   put(kUtf16Text);
