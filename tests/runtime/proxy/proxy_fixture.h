@@ -43,6 +43,12 @@ class ProxyTest : public ::testing::Test {
   smart_ptr<I_Connection> mConnection;
 };
 
+// The remote handle a proxy's connectable part carries; 0 for null.
+inline uint64_t HandleOf(I_Unknown* inProxy) {
+  I_Connectable* part = QueryAs<I_Connectable>(inProxy);
+  return part != nullptr ? part->get_RemoteID() : 0;
+}
+
 // Runs a call and hands back the xException it raised (code 0 when it raised none).
 template <class Call>
 xException Raised(Call&& inCall) {
