@@ -23,13 +23,16 @@ void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers) {
   ioNumbers = numbers;
 }
 
+bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
+  return std::async(std::launch::async, [inLock] {
+           if (!inLock->TryEnter()) return false;
+           inLock->Leave();
+           return true;
+         }).get();
+}
+
 bool LockFreeWhileRead::Read(const ReplyOf& inReply) {
-  Thread_Mutex_Win* lock = ConnectionLockOf(inReply.mPart.Connection().get());
-  const bool free = std::async(std::launch::async, [lock] {
-                      if (!lock->TryEnter()) return false;
-                      lock->Leave();
-                      return true;
-                    }).get();
+  const bool free = FreeForOtherThreads(ConnectionLockOf(inReply.mPart.Connection().get()));
   inReply.mPacket.ReadU32();
   return free;
 }

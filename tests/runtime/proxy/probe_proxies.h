@@ -22,6 +22,9 @@ using Numbers = ArrayOfSimples<uint32_t>;
 void WriteNumbers(I_PacketSnd* inPacket, smart_ptr<Numbers> inNumbers);
 void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers);
 
+// Whether a thread other than the caller could take the lock now.
+bool FreeForOtherThreads(Thread_Mutex_Win* inLock);
+
 // A result shape of the tests' own: asks another thread whether the connection lock is free
 // while the reply is read, then reads a u32. Answers whether it was free.
 struct LockFreeWhileRead {

@@ -2,7 +2,6 @@
 // shape, String results kept per operation and object, errors and the lock depth, the
 // release-every-level and file-transfer variants, and the bodies answered on the client.
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,7 @@ using Bytes = peer::Bytes;
 
 class RemoteCall : public ProxyTest {
  protected:
-  // Whether a thread other than this one could take the connection lock now.
-  bool LockFreeForOthers() {
-    Thread_Mutex_Win* lock = mConnection->get_Mutex();
-    return std::async(std::launch::async, [lock] {
-             if (!lock->TryEnter()) return false;
-             lock->Leave();
-             return true;
-           }).get();
-  }
+  bool LockFreeForOthers() { return FreeForOtherThreads(mConnection->get_Mutex()); }
 };
 
 struct ArgumentCase {
