@@ -90,8 +90,8 @@ struct RawExchange {
   uint32_t Once() {
     client.SendAll(request.data(), request.size());
     client.ReceiveAll(reply.data(), 8);
-    const size_t length = (size_t{reply[4]} << 24) | (size_t{reply[5]} << 16) |
-                          (size_t{reply[6]} << 8) | reply[7];
+    const size_t length =
+        (size_t{reply[4]} << 24) | (size_t{reply[5]} << 16) | (size_t{reply[6]} << 8) | reply[7];
     if (length < 8 || length > reply.size()) throw std::runtime_error("unexpected reply");
     client.ReceiveAll(reply.data() + 8, length - 8);
     return reply[length - 5];  // the u32's low byte, before the 4-byte trailer
@@ -138,10 +138,11 @@ void BM_RemoteCallOverRaw(benchmark::State& ioState) {
     ioState.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
   const double calls = static_cast<double>(ioState.iterations()) * kBlock;
-  ioState.counters["call_ns"] = std::chrono::duration<double, std::nano>(libraryTime).count() / calls;
+  ioState.counters["call_ns"] =
+      std::chrono::duration<double, std::nano>(libraryTime).count() / calls;
   ioState.counters["raw_ns"] = std::chrono::duration<double, std::nano>(rawTime).count() / calls;
-  ioState.counters["ratio"] =
-      std::chrono::duration<double>(libraryTime).count() / std::chrono::duration<double>(rawTime).count();
+  ioState.counters["ratio"] = std::chrono::duration<double>(libraryTime).count() /
+                              std::chrono::duration<double>(rawTime).count();
   ioState.counters["limit"] = kLimit;
 }
 BENCHMARK(BM_RemoteCallOverRaw)->UseManualTime()->MinTime(2.0);

@@ -24,11 +24,13 @@ void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers) {
 }
 
 bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
-  return std::async(std::launch::async, [inLock] {
-           if (!inLock->TryEnter()) return false;
-           inLock->Leave();
-           return true;
-         }).get();
+  return std::async(std::launch::async,
+                    [inLock] {
+                      if (!inLock->TryEnter()) return false;
+                      inLock->Leave();
+                      return true;
+                    })
+      .get();
 }
 
 bool LockFreeWhileRead::Read(const ReplyOf& inReply) {
@@ -40,7 +42,7 @@ bool LockFreeWhileRead::Read(const ReplyOf& inReply) {
 // Each chunk arrives as a frame of u32 n, u64 bytes still to come and n bytes, and is
 // acknowledged with an empty frame of code 79 to target 0 at level 0x300.
 uint32_t OC_Gen_Probe::Download(uint32_t inChunks) {
-  return CallWithTransfer<uint32_t>(this, probe::kDownload, [inChunks](const TransferStreams& inStreams) {
+  const auto receiveChunks = [inChunks](const TransferStreams& inStreams) {
     for (uint32_t i = 0; i < inChunks; ++i) {
       PacketRcv chunk(inStreams.mInput, &inStreams.mConnection);
       chunk.Receive();
@@ -51,7 +53,8 @@ uint32_t OC_Gen_Probe::Download(uint32_t inChunks) {
                     inStreams.mWideIds);
       ack.Send();
     }
-  }, inChunks);
+  };
+  return CallWithTransfer<uint32_t>(this, probe::kDownload, receiveChunks, inChunks);
 }
 
 const INTERFACE_ITEM OC_Probe::sInterfaces[] = {
@@ -76,7 +79,8 @@ void OC_ProbePair::put_RemoteID(uint64_t inRemoteID) {
 
 void OC_ProbePair::put_Connection(smart_ptr<I_Connection> inConnection) {
   static_cast<OC_Gen_Probe*>(this)->OC_Connectable_Imp::put_Connection(inConnection);
-  static_cast<OC_Gen_ProbeExtra*>(this)->OC_Connectable_Imp::put_Connection(std::move(inConnection));
+  static_cast<OC_Gen_ProbeExtra*>(this)->OC_Connectable_Imp::put_Connection(
+      std::move(inConnection));
 }
 
 MakerLog& Makers() {
