@@ -87,6 +87,19 @@ TEST_F(ProxyIdentity, AProxyLeavesTheEntryItMadeWhateverItsHandleBecame) {
   EXPECT_EQ(Registry().Find(0x97).get(), QueryAs<I_Connectable>(other.get()));
 }
 
+TEST_F(ProxyIdentity, AFirstStepThatFailsLeavesNoEntryBehind) {
+  const size_t before = Registry().get_Count();
+  const auto failing = [](OC_Probe& ioProbe) {
+    EXPECT_EQ(ioProbe.RefCountValue(), 1u);  // the maker's temporary reference
+    throw xFeatureError(err::kFeature, "first step");
+  };
+  const xException error =
+      Raised([&] { MakeProxy<OC_Probe, I_Probe>(0x98, mConnection, failing); });
+  EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+  EXPECT_EQ(Registry().Find(0x98), nullptr);
+  EXPECT_EQ(Registry().get_Count(), before);
+}
+
 // A proxy whose destructor, before its registry entry leaves, waits (bounded) until a lookup
 // has run: the moment at which a lookup could revive it.
 class OC_DyingProbe final : public OC_Gen_Probe, noncopyable {
