@@ -120,7 +120,7 @@ BENCHMARK(BM_RawExchange);
 // of the machine; the ratio of their total times is the figure to hold against the limit.
 void BM_RemoteCallOverRaw(benchmark::State& ioState) {
   using Clock = std::chrono::steady_clock;
-  constexpr int kBlock = 64;
+  constexpr int kBlock = 16;
   Server forLibrary;
   Server forRaw;
   LibraryClient library(forLibrary.session->port());
