@@ -1,27 +1,10 @@
-// The test proxies' tables, makers, compound value and file transfer.
+// The test proxies' tables, makers, lock probe and file transfer.
 #include "tests/runtime/proxy/probe_proxies.h"
 
 #include <future>
 #include <vector>
 
-#include "runtime/packets/FixParamCount.h"
-
 namespace zel::test {
-
-void WriteNumbers(I_PacketSnd* inPacket, smart_ptr<Numbers> inNumbers) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inNumbers ? inNumbers->get_Count() : 0);
-  if (!inNumbers) return;
-  for (uint32_t number : *inNumbers) inPacket->PutU32(number);
-}
-
-void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers) {
-  const uint32_t count = inPacket->ReadU32();
-  if (count > inPacket->get_BytesLeft() / 4) throw xConnectionError(err::kMalformedFrame);
-  smart_ptr<Numbers> numbers(new Numbers(count));
-  for (uint32_t i = 0; i < count; ++i) numbers->Append(inPacket->ReadU32());
-  ioNumbers = numbers;
-}
 
 bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
   return std::async(std::launch::async,
@@ -33,7 +16,7 @@ bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
       .get();
 }
 
-bool LockFreeWhileRead::Read(const ReplyOf& inReply) {
+bool LockFreeWhileRead::Read(const zel::ReplyOf& inReply) {
   const bool free = FreeForOtherThreads(ConnectionLockOf(inReply.mPart.Connection().get()));
   inReply.mPacket.ReadU32();
   return free;

@@ -13,14 +13,11 @@
 #include "runtime/connection/ProxyIdentity.h"
 #include "runtime/connection/ProxyMakers.h"
 #include "runtime/connection/RemoteCall.h"
+#include "runtime/packets/CompoundValues.h"
 
 namespace zel::test {
 
-using Numbers = ArrayOfSimples<uint32_t>;
-
-// A compound value of the tests: u32 count, then that many u32.
-void WriteNumbers(I_PacketSnd* inPacket, smart_ptr<Numbers> inNumbers);
-void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers);
+using Numbers = ArrayOfSimples<uint32_t>;  // a compound value: u32 count, then the u32s
 
 // Whether a thread other than the caller could take the lock now.
 bool FreeForOtherThreads(Thread_Mutex_Win* inLock);
@@ -29,7 +26,7 @@ bool FreeForOtherThreads(Thread_Mutex_Win* inLock);
 // while the reply is read, then reads a u32. Answers whether it was free.
 struct LockFreeWhileRead {
   using Type = bool;
-  static Type Read(const ReplyOf& inReply);
+  static Type Read(const zel::ReplyOf& inReply);
 };
 
 class I_ProbeExtra : public I_Unknown {
@@ -133,7 +130,7 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
   const String& get_Name() override { return Call<String>(this, probe::kName); }
   const String& get_Title() override { return Call<String>(this, probe::kTitle); }
   smart_ptr<Numbers> get_Numbers() override {
-    return Call<Compound<ReadNumbers>>(this, probe::kNumbers);
+    return Call<Compound<ReadULongArray>>(this, probe::kNumbers);
   }
   smart_ptr<I_Probe> get_Child() override {
     return Call<Object<MakeProbeProxy>>(this, probe::kChild);
@@ -175,7 +172,7 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
     Call<void>(this, probe::kPutPeer, arg::Proxy(inPeer, "inPeer"));
   }
   void put_Numbers(smart_ptr<Numbers> inNumbers) override {
-    Call<void>(this, probe::kPutNumbers, arg::Write<WriteNumbers>(inNumbers));
+    Call<void>(this, probe::kPutNumbers, arg::Write<WriteULongArray>(inNumbers));
   }
 
   uint32_t CountReleased() override {
