@@ -26,7 +26,7 @@ class I_File : public I_Unknown {
   virtual void Create() = 0;                                                    // 9
   // Opens the existing file for reading.
   virtual void Open() = 0;                                                      // 10
-  virtual void Close() = 0;                                                     // 11: no effect when closed
+  virtual void Close() = 0;             // 11: raises nothing; no effect when closed
   virtual bool get_IsOpen() const = 0;                                          // 12
   virtual uint64_t get_Length() const = 0;                                      // 16
   // Reads up to inCount bytes at inOffset; returns how many the file held there.

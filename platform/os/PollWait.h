@@ -9,8 +9,6 @@
 
 namespace zel::os {
 
-inline constexpr int kErrorInterrupted = 4;  // the C library's EINTR: a signal broke the wait
-
 struct ReadWait {
   int mSocket;   // a negative socket takes no part in the wait
   bool mReady;   // set by WaitReadable: readable, closed by its peer, or in error
@@ -18,8 +16,9 @@ struct ReadWait {
 
 enum class WaitOutcome { kReady, kTimedOut, kFailed };
 
-// Waits at most inTimeoutMs milliseconds (negative: no limit). On kFailed, outError holds the
-// C library's error number (kErrorInterrupted when a signal broke the wait).
+// Waits at most inTimeoutMs milliseconds (negative: no limit). A signal does not end the wait
+// early: it goes on for the time that remains. On kFailed, outError holds the C library's
+// error number.
 OSTRANA_EXPORT WaitOutcome WaitReadable(ReadWait* ioWaits, size_t inCount, int32_t inTimeoutMs,
                                         int& outError) noexcept;
 

@@ -4,16 +4,15 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstring>
 
 #include "platform/os/ErrorCodes.h"
+#include "platform/os/PollRetry.h"
 
 namespace zel::os {
 
@@ -154,25 +153,14 @@ int WaitSocket(SocketHandle inHandle, unsigned inEvents, int inTimeoutMs,
   entry.fd = fd;
   entry.events = static_cast<short>(((inEvents & kWaitRead) ? POLLIN : 0) |
                                     ((inEvents & kWaitWrite) ? POLLOUT : 0));
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(inTimeoutMs);
-  int wait = inTimeoutMs < 0 ? -1 : inTimeoutMs;
-  for (;;) {
-    const int ready = poll(&entry, 1, wait);
-    if (ready >= 0) {
-      if (outReady != nullptr) {
-        outReady->mReadable = (entry.revents & (POLLIN | POLLHUP)) != 0;
-        outReady->mWritable = (entry.revents & POLLOUT) != 0;
-        outReady->mFailed = (entry.revents & (POLLERR | POLLNVAL)) != 0;
-      }
-      return ready > 0 ? 1 : 0;
-    }
-    if (errno != EINTR) return Failed();
-    if (inTimeoutMs >= 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
-    }
+  const int ready = PollRetrying(&entry, 1, inTimeoutMs);
+  if (ready < 0) return Failed();
+  if (outReady != nullptr) {
+    outReady->mReadable = (entry.revents & (POLLIN | POLLHUP)) != 0;
+    outReady->mWritable = (entry.revents & POLLOUT) != 0;
+    outReady->mFailed = (entry.revents & (POLLERR | POLLNVAL)) != 0;
   }
+  return ready > 0 ? 1 : 0;
 }
 
 int SetLinger(SocketHandle inHandle, bool inOn, uint16_t inSeconds) noexcept {

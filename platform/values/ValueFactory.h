@@ -7,11 +7,10 @@
 
 #include "platform/core/Export.h"
 #include "platform/core/SmartPtr.h"
+#include "platform/fields/I_Type.h"
 #include "platform/values/I_Value.h"
 
 namespace zel {
-
-class I_Type_Enumerated;
 
 namespace err {
 inline constexpr uint32_t kUnknownValueType = 0xA505;  // a type code without a value kind

@@ -31,6 +31,7 @@ smart_ptr<I_Value> Value_string::Clone(bool inCopyData) const {
   auto* copy = new Value_string(get_Type(), get_IsNullable(), mMaxChars);
   copy->CopySettingsFrom(*this);
   copy->mSingleByte = mSingleByte;
+  copy->Reserve(mCapacity);
   if (inCopyData) {
     copy->SetBytes(mUnits.data(), mByteLength, mSingleByte);
     copy->put_IsNull(get_IsNull());

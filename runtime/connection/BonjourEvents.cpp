@@ -1,6 +1,7 @@
 // The wait for DNS-SD results on a service reference's socket, and its errors.
 #include "runtime/connection/BonjourEvents.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -36,23 +37,18 @@ int32_t BonjourDeadline::Left() const {
 
 bool ProcessBonjourEvents(DNSServiceRef inRef, int32_t inWaitMs) {
   os::ReadWait wait{inRef ? DNSServiceRefSockFD(inRef) : -1, false};
-  const BonjourDeadline deadline(inWaitMs);
-  for (;;) {
-    int error = 0;
-    switch (os::WaitReadable(&wait, 1, deadline.Left(), error)) {
-      case os::WaitOutcome::kTimedOut:
-        return false;
-      case os::WaitOutcome::kFailed:
-        if (error == os::kErrorInterrupted) continue;  // a signal: wait for what is left
-        throw xBonjourError(err::kBonjourWait, std::to_string(error).c_str());
-      case os::WaitOutcome::kReady:
-        if (!wait.mReady) return false;
-        if (const DNSServiceErrorType result = DNSServiceProcessResult(inRef)) {
-          ThrowBonjourError(result);
-        }
-        return true;
-    }
+  int error = 0;
+  switch (os::WaitReadable(&wait, 1, std::max(inWaitMs, int32_t{0}), error)) {
+    case os::WaitOutcome::kTimedOut:
+      return false;
+    case os::WaitOutcome::kFailed:
+      throw xBonjourError(err::kBonjourWait, std::to_string(error).c_str());
+    case os::WaitOutcome::kReady:
+      break;
   }
+  if (!wait.mReady) return false;
+  if (const DNSServiceErrorType result = DNSServiceProcessResult(inRef)) ThrowBonjourError(result);
+  return true;
 }
 
 }  // namespace zel

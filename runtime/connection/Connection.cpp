@@ -63,11 +63,11 @@ OC_Connection::~OC_Connection() {
 void OC_Connection::UseSSL() { mUseSSL = true; }
 
 void OC_Connection::UseNotifications() {
-  if (!mInputStream && !mNotificationStream) mNotificationsWanted = true;
+  if (!mInputStream && !mNotificationChannel.HasStream()) mNotificationsWanted = true;
 }
 
 void OC_Connection::SetNotificationPort(uint16_t inPort) {
-  if (!mInputStream && !mNotificationStream) mNotificationPort.store(inPort);
+  if (!mInputStream && !mNotificationChannel.HasStream()) mNotificationPort.store(inPort);
 }
 
 const char* OC_Connection::get_Encoding() const { return mEncoding.get(); }

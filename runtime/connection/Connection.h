@@ -12,17 +12,19 @@
 
 #include "platform/compress/ZipCompressor.h"
 #include "platform/connection/I_Connection.h"
+#include "platform/connection/I_NotificationCenter.h"
 #include "platform/core/Mutex.h"
 #include "platform/core/Noncopyable.h"
 #include "platform/core/RefCount.h"
 #include "platform/sql/I_SqlConnection.h"
 #include "platform/streams/Stream.h"
 #include "platform/records/ForeignPlugin.h"
+#include "platform/records/NotificationQueue.h"
+#include "runtime/connection/NotificationChannel.h"
 #include "runtime/connection/StubRegistry.h"
 
 namespace zel {
 
-class Thread_Simple;
 class SOCK_Stream;
 
 namespace osql {
@@ -144,12 +146,11 @@ class OC_Connection final : public I_Connection,
   void CloseSession(bool inNotifyServer);
   void DeleteSqlConnection() noexcept;
 
-  // The notification channel (ConnectionNotifications.cpp). Close stops it before it takes
-  // any lock, and never joins the notification thread while the calling thread holds the
-  // connection lock or sNetworkLock.
+  // The notification channel (ConnectionNotifications.cpp). Close stops it first; its thread
+  // takes no lock of the connection, so it may be joined by a closer that holds them.
   void StartNotifications();
   void StopNotifications(bool inNotifyServer);
-  void JoinOutsideLocks(Thread_Simple& inThread);
+  void CloseNotificationChannel(bool inNotifyServer);
 
   osql::OC_SqlConnection& SqlConnection();
 
@@ -174,9 +175,9 @@ class OC_Connection final : public I_Connection,
   bool mWideIds = false;
   std::atomic<uint16_t> mNotificationPort{0};  // 0: taken from the login reply
   uint16_t mNotificationPortTried = 0;  // named by the error when the channel cannot open
-  smart_ptr<I_IStream> mNotificationStream;
-  // The notification center and queue join these fields with the notification channel.
-  Thread_Simple* mNotificationThread = nullptr;  // owned
+  NotificationChannel mNotificationChannel;  // the second socket and its thread
+  smart_ptr<I_NotificationCenter> mNotificationCenter;  // under both locks; dropped by Close
+  smart_ptr<NotificationQueue> mNotificationQueue;       // under sNetworkLock; made once
   Thread_Mutex_Win mLock;
 };
 

@@ -1,71 +1,90 @@
 // The connection's side of the notification channel: its start at the end of Open, its stop at
-// the start of Close, the notification center and queue.
-//
-// The channel itself (system method 19 on a second, plain socket, and the thread that reads
-// it) is not offered yet: a connection that asked for notifications fails to open, closed,
-// with zel::xFeatureError 0xA000, and the center and queue slots raise the same error.
-#include "platform/threads/Thread_Simple.h"
+// the start of Close, and the notification center and queue of the session.
 #include "runtime/connection/Connection.h"
+#include "runtime/connection/ConnectionSupport.h"
 #include "runtime/connection/Errors.h"
+#include "runtime/connection/NotificationCenter.h"
 #include "runtime/connection/ProcessLocks.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kNoNotifications = "Notifications are not offered by this client";
-
-// The levels of a lock that the calling thread holds: 0 when it holds none, also when another
-// thread holds the lock (TryEnter only succeeds for a free lock or its own holder).
-uint32_t LevelsHeldHere(Thread_Mutex_Win& inLock) {
-  if (!inLock.TryEnter()) return 0;
-  const uint32_t held = inLock.Depth() - 1;
-  inLock.Leave();
-  return held;
+OC_NotificationCenter& CenterOf(const smart_ptr<I_NotificationCenter>& inCenter) {
+  return static_cast<OC_NotificationCenter&>(*inCenter);
 }
 
 }  // namespace
 
 smart_ptr<I_NotificationCenter> OC_Connection::GetNotificationCenter() {
-  throw xFeatureError(err::kFeature, kNoNotifications);
+  MutexLock connection(mLock);
+  MutexLock network(sNetworkLock());
+  if (!mNotificationCenter) {
+    mNotificationCenter = smart_ptr<I_NotificationCenter>(MakeNotificationCenterProxy(this));
+  }
+  return mNotificationCenter;
 }
 
 smart_ptr<NotificationQueue> OC_Connection::GetNotificationQueue() {
-  throw xFeatureError(err::kFeature, kNoNotifications);
+  MutexLock network(sNetworkLock());
+  if (!mNotificationQueue) {
+    mNotificationQueue = smart_ptr<NotificationQueue>(
+        new NotificationQueue(NotificationQueue::kDefaultCapacity));
+  }
+  return mNotificationQueue;
 }
 
-// Open's last step: with notifications wanted, a session and a port, and no thread yet, the
-// channel is opened and its thread started.
+// Open's last step, under the connection lock: with notifications wanted, a session and a
+// port, and no thread yet, the channel is opened; the queue and the center are made before
+// the thread starts, so that the thread never needs a lock of the connection. A channel that
+// cannot be had closes the session with the error naming the port; a center the server
+// refuses closes it with the server's error.
 void OC_Connection::StartNotifications() {
-  if (!mNotificationsWanted || mConnectionId.load() == 0 || mNotificationPort.load() == 0 ||
-      mNotificationThread != nullptr) {
+  const uint16_t port = mNotificationPort.load();
+  if (!mNotificationsWanted || mConnectionId.load() == 0 || port == 0 ||
+      mNotificationChannel.IsRunning()) {
     return;
   }
-  Close(false);
-  throw xFeatureError(err::kFeature, kNoNotifications);
-}
-
-// Close's first step. The thread is taken out of its field under sNetworkLock, so that of two
-// threads closing at once only one joins and deletes it; the join itself runs outside the locks.
-void OC_Connection::StopNotifications(bool /*inNotifyServer*/) {
-  if (!mNotificationsWanted) return;
-  Thread_Simple* thread = nullptr;
   {
     MutexLock network(sNetworkLock());
-    thread = std::exchange(mNotificationThread, nullptr);
+    mNotificationPortTried = port;
+    const NotificationChannel::Target target{HostText(mHost), port, mTimeoutSeconds, mUseSSL};
+    const NotificationChannel::Session session{mConnectionId.load(), get_ProtocolVersion(), mWideIds};
+    if (!mNotificationChannel.Open(target, session)) {
+      CloseNotificationChannel(false);
+      ThrowError(kErrorNotificationPort, nullptr);
+    }
   }
-  if (thread == nullptr) return;
-  JoinOutsideLocks(*thread);
-  delete thread;
+  smart_ptr<I_NotificationCenter> center;
+  try {
+    GetNotificationQueue();
+    center = GetNotificationCenter();
+  } catch (...) {
+    Close(false);
+    throw;
+  }
+  mNotificationChannel.Start(smart_ptr<OC_NotificationCenter>(&CenterOf(center)));
 }
 
-// The notification thread takes the connection lock and sNetworkLock while it works, so a
-// caller that holds either (ThrowError and Open close the session holding them) gives up every
-// level for the wait and takes them back afterwards, in lock order.
-void OC_Connection::JoinOutsideLocks(Thread_Simple& inThread) {
-  ReleaseAllLevels network(LevelsHeldHere(sNetworkLock()) != 0 ? &sNetworkLock() : nullptr);
-  ReleaseAllLevels connection(LevelsHeldHere(mLock) != 0 ? &mLock : nullptr);
-  inThread.Join();
+// Under sNetworkLock: the disconnect when asked, the socket closed, the thread joined (it
+// needs no lock, so holding this one is safe), and the port forgotten.
+void OC_Connection::CloseNotificationChannel(bool inNotifyServer) {
+  MutexLock network(sNetworkLock());
+  mNotificationChannel.Close(inNotifyServer);
+  mNotificationPort.store(0);
+}
+
+// Close's first step: the channel ends and its thread with it, so that nothing is appended
+// after Close returns; then the center is detached and dropped, so that a reopened session
+// makes a new one instead of keeping one bound to the closed socket.
+void OC_Connection::StopNotifications(bool inNotifyServer) {
+  if (mNotificationChannel.IsOpen()) CloseNotificationChannel(inNotifyServer);
+  MutexLock connection(mLock);
+  MutexLock network(sNetworkLock());
+  if (mNotificationCenter) {
+    CenterOf(mNotificationCenter).DetachConnection();
+    mNotificationCenter.reset();
+  }
 }
 
 }  // namespace zel

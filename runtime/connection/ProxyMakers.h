@@ -4,7 +4,8 @@
 // connection by value (and, for some, the kind code that follows the handle) and returns a
 // counted pointer to the class's primary interface. Most are one line over MakeProxy:
 //
-//   smart_ptr<I_IndexStyle> MakeIndexStyleProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection) {
+//   smart_ptr<I_IndexStyle> MakeIndexStyleProxy(uint64_t inHandle,
+//                                               smart_ptr<I_Connection> inConnection) {
 //     return MakeProxy<OC_IndexStyle, I_IndexStyle>(inHandle, std::move(inConnection));
 //   }
 //   smart_ptr<I_Table> MakeTableProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection) {
@@ -13,7 +14,9 @@
 //   }
 //   smart_ptr<I_Link> MakeLinkProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
 //                                   int16_t inKind) {   // the kind's type is its wire width
-//     if (inKind == 3) return MakeProxy<OC_LinkOnValues, I_Link>(inHandle, std::move(inConnection));
+//     if (inKind == 3) {
+//       return MakeProxy<OC_LinkOnValues, I_Link>(inHandle, std::move(inConnection));
+//     }
 //     return MakeProxy<OC_Link, I_Link>(inHandle, std::move(inConnection));
 //   }
 //
@@ -33,7 +36,8 @@
 namespace zel {
 
 template <class Interface>
-smart_ptr<Interface> MakeNullProxy(uint64_t /*inHandle*/, smart_ptr<I_Connection> /*inConnection*/) {
+smart_ptr<Interface> MakeNullProxy(uint64_t /*inHandle*/,
+                                   smart_ptr<I_Connection> /*inConnection*/) {
   return nullptr;
 }
 

@@ -38,7 +38,9 @@ TransferStreams RemoteExchange::Streams() const {
           connection.get_WideIDs(), connection};
 }
 
-void RemoteExchange::Check() { mPart.Connection()->CheckReply(&mReply, kReplyOk); }
+void RemoteExchange::Check(uint32_t inExpected) {
+  mPart.Connection()->CheckReply(&mReply, inExpected);
+}
 
 smart_ptr<I_Connectable> FindLiveProxy(const OC_Connectable_Imp& inPart, uint64_t inHandle) {
   ProxyRegistry* registry = inPart.Connection() ? inPart.Connection()->get_StubRegistry() : nullptr;

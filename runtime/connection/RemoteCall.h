@@ -37,6 +37,17 @@
 // an exception, destroys the reply and the request and leaves the one level entered. Nothing
 // is caught. A proxy with no connection or streams raises xFeatureError 0xA000 and sends
 // nothing.
+//
+// A hand-written operation whose steps differ (another reply code, a reply it does not check,
+// arguments that depend on the protocol level) runs the same steps through RemoteExchange:
+//
+//   RemoteExchange exchange(*this, kFieldList);   // lock, request to this part's handle
+//   arg::PutArg(exchange.Request(), inFirst);     // any arguments, in order
+//   exchange.Send();
+//   exchange.Receive();
+//   ReleaseAllLevels released(exchange.Lock());
+//   exchange.Check(9);                            // a field-list reply
+//   ... read from exchange.Reply().mPacket ...
 #pragma once
 
 #include <cstdint>
@@ -80,8 +91,8 @@ class OSTRANA_EXPORT RemoteExchange : noncopyable {
   void Send() { mRequest.Send(); }
   TransferStreams Streams() const;
   void Receive() { mReply.Receive(); }
-  // The reply code must be 79; any other raises the server's error.
-  void Check();
+  // The reply code must be the expected one; any other raises the server's error.
+  void Check(uint32_t inExpected = kReplyOk);
   ReplyOf Reply() noexcept { return {mReply, mPart, mMethod}; }
   Thread_Mutex_Win* Lock() const noexcept { return mLevel.mLock; }
 

@@ -7,7 +7,9 @@
 //                         again on the same object or the object goes
 //   RemoteId              a bare handle (u64), 32 or 64 bits by the connection's handle width
 //   Compound<Reader>      a compound value by its reader, void Reader(I_PacketRcv*, Out&) or
-//                         Out Reader(I_PacketRcv*); returns the Out it read
+//                         Out Reader(I_PacketRcv*); returns the Out it read. A reader that
+//                         takes more (ReadValueArray's localizable) is given it by a named
+//                         one-line adaptor in the stub's file
 //   Object<Maker>         an object by handle resolution: handle 0 gives null and nothing
 //                         more is read; a live registered proxy of the handle gives its
 //                         interface (QueryInterface, counted) after its Refresh, and a kind

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 namespace zel {
 
@@ -12,11 +14,9 @@ namespace {
 constexpr uint8_t kSingleByteText = 1;  // form byte: single-byte text follows
 constexpr uint8_t kUtf16Text = 0;       // form byte: UTF-16 follows, low byte first
 
-uint32_t WideLength(const char16_t* inText) {
-  uint32_t length = 0;
-  while (inText[length] != 0) ++length;
-  return length;
-}
+template <size_t Size>
+using UnsignedOfSize = std::conditional_t<Size == 1, uint8_t,
+                       std::conditional_t<Size == 2, uint16_t, std::conditional_t<Size == 4, uint32_t, uint64_t>>>;
 
 }  // namespace
 
@@ -36,20 +36,21 @@ void Binary_Socket_Stream::WriteBuffered(const uint8_t* inBytes, uint32_t inCoun
     WriteRaw(inBytes, inCount);
     return;
   }
+  const auto append = [this](const uint8_t* inFrom, uint32_t inLength) {
+    if (inLength != 0) std::memcpy(mCursor, inFrom, inLength);
+    mCursor += inLength;
+  };
   const uint32_t room = static_cast<uint32_t>(mEnd - mCursor);
   if (inCount < room) {
-    std::memcpy(mCursor, inBytes, inCount);
-    mCursor += inCount;
+    append(inBytes, inCount);
     return;
   }
   // Fills the buffer exactly (an exact fit flushes too), then the rest.
-  std::memcpy(mCursor, inBytes, room);
-  mCursor += room;
+  append(inBytes, room);
   Flush();
   const uint32_t rest = inCount - room;
   if (rest <= mBufferSize) {
-    if (rest != 0) std::memcpy(mCursor, inBytes + room, rest);
-    mCursor += rest;
+    append(inBytes + room, rest);
   } else {
     WriteRaw(inBytes + room, rest);
   }
@@ -61,22 +62,28 @@ void Binary_Socket_Stream::Flush() {
   mCursor = mStart;
 }
 
-template <class Unsigned>
-void Binary_Socket_Stream::PutBigEndian(Unsigned inValue) {
-  uint8_t bytes[sizeof(Unsigned)];
-  for (size_t i = 0; i < sizeof(Unsigned); ++i) {
-    bytes[i] = static_cast<uint8_t>(inValue >> (8 * (sizeof(Unsigned) - 1 - i)));
+// Numbers of every width travel as their bits, big-endian: a signed value as its two's
+// complement, a floating-point value as its IEEE 754 bits.
+template <class Number>
+I_OStream& Binary_Socket_Stream::PutNumber(Number inValue) {
+  const auto bits = std::bit_cast<UnsignedOfSize<sizeof(Number)>>(inValue);
+  uint8_t bytes[sizeof(Number)];
+  for (size_t i = 0; i < sizeof(Number); ++i) {
+    bytes[i] = static_cast<uint8_t>(bits >> (8 * (sizeof(Number) - 1 - i)));
   }
   WriteBuffered(bytes, sizeof bytes);
+  return *this;
 }
 
-template <class Unsigned>
-Unsigned Binary_Socket_Stream::GetBigEndian() {
-  uint8_t bytes[sizeof(Unsigned)];
+template <class Number>
+I_IStream& Binary_Socket_Stream::GetNumber(Number& outValue) {
+  using Bits = UnsignedOfSize<sizeof(Number)>;
+  uint8_t bytes[sizeof(Number)];
   ReadRaw(bytes, sizeof bytes);
-  Unsigned value = 0;
-  for (uint8_t byte : bytes) value = static_cast<Unsigned>((value << 8) | byte);
-  return value;
+  Bits bits = 0;
+  for (uint8_t byte : bytes) bits = static_cast<Bits>((bits << 8) | byte);
+  outValue = std::bit_cast<Number>(bits);
+  return *this;
 }
 
 I_OStream& Binary_Socket_Stream::put(char16_t inChar) {
@@ -106,48 +113,20 @@ I_IStream& Binary_Socket_Stream::get(char16_t* outText, int32_t inCount) {
   return *this;
 }
 
-I_IStream& Binary_Socket_Stream::get(uint64_t& outValue) {
-  outValue = GetBigEndian<uint64_t>();
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(int64_t& outValue) {
-  outValue = static_cast<int64_t>(GetBigEndian<uint64_t>());
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(double& outValue) {
-  outValue = std::bit_cast<double>(GetBigEndian<uint64_t>());
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(float& outValue) {
-  outValue = std::bit_cast<float>(GetBigEndian<uint32_t>());
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(uint32_t& outValue) {
-  outValue = GetBigEndian<uint32_t>();
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(int32_t& outValue) {
-  outValue = static_cast<int32_t>(GetBigEndian<uint32_t>());
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(uint16_t& outValue) {
-  outValue = GetBigEndian<uint16_t>();
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(int16_t& outValue) {
-  outValue = static_cast<int16_t>(GetBigEndian<uint16_t>());
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(char& outValue) {
-  outValue = static_cast<char>(GetBigEndian<uint8_t>());
-  return *this;
-}
-I_IStream& Binary_Socket_Stream::get(uint8_t& outValue) {
-  outValue = GetBigEndian<uint8_t>();
-  return *this;
-}
+I_IStream& Binary_Socket_Stream::get(uint64_t& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(int64_t& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(double& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(float& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(uint32_t& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(int32_t& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(uint16_t& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(int16_t& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(char& outValue) { return GetNumber(outValue); }
+I_IStream& Binary_Socket_Stream::get(uint8_t& outValue) { return GetNumber(outValue); }
 I_IStream& Binary_Socket_Stream::get(bool& outValue) {
-  outValue = GetBigEndian<uint8_t>() != 0;
+  uint8_t byte = 0;
+  GetNumber(byte);
+  outValue = byte != 0;
   return *this;
 }
 I_IStream& Binary_Socket_Stream::get(I_OStream&) { return *this; }
@@ -172,7 +151,9 @@ I_OStream& Binary_Socket_Stream::put(const char* inText, int32_t inLength) {
 // Writes u32 0 alone for no text; -1 means up to the terminator.
 I_OStream& Binary_Socket_Stream::put(const char16_t* inText, int32_t inLength) {
   if (inText == nullptr) return put(uint32_t{0});
-  const uint32_t length = inLength == -1 ? WideLength(inText) : static_cast<uint32_t>(inLength);
+  const uint32_t length = inLength == -1
+                              ? static_cast<uint32_t>(std::char_traits<char16_t>::length(inText))
+                              : static_cast<uint32_t>(inLength);
   put(length);
   if (length == 0) return *this;
   put(kUtf16Text);
@@ -189,50 +170,17 @@ I_OStream& Binary_Socket_Stream::put(const char16_t* inText, int32_t inLength) {
   return *this;
 }
 
-I_OStream& Binary_Socket_Stream::put(uint64_t inValue) {
-  PutBigEndian(inValue);
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(int64_t inValue) {
-  PutBigEndian(static_cast<uint64_t>(inValue));
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(double inValue) {
-  PutBigEndian(std::bit_cast<uint64_t>(inValue));
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(float inValue) {
-  PutBigEndian(std::bit_cast<uint32_t>(inValue));
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(uint32_t inValue) {
-  PutBigEndian(inValue);
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(int32_t inValue) {
-  PutBigEndian(static_cast<uint32_t>(inValue));
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(uint16_t inValue) {
-  PutBigEndian(inValue);
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(int16_t inValue) {
-  PutBigEndian(static_cast<uint16_t>(inValue));
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(char inValue) {
-  PutBigEndian(static_cast<uint8_t>(inValue));
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(uint8_t inValue) {
-  PutBigEndian(inValue);
-  return *this;
-}
-I_OStream& Binary_Socket_Stream::put(bool inValue) {
-  PutBigEndian(static_cast<uint8_t>(inValue ? 1 : 0));
-  return *this;
-}
+I_OStream& Binary_Socket_Stream::put(uint64_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(int64_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(double inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(float inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(uint32_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(int32_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(uint16_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(int16_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(char inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(uint8_t inValue) { return PutNumber(inValue); }
+I_OStream& Binary_Socket_Stream::put(bool inValue) { return PutNumber(uint8_t{inValue ? uint8_t{1} : uint8_t{0}}); }
 I_OStream& Binary_Socket_Stream::put(I_IStream& inSource) {
   inSource.get(static_cast<I_OStream&>(*this));
   return *this;

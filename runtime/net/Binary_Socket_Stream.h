@@ -82,10 +82,10 @@ class OSTRANA_EXPORT Binary_Socket_Stream : public Stream_Imp, public I_IStream,
   // Appends to the buffer, flushing when it fills; data larger than the buffer after the flush
   // goes to WriteRaw directly instead of through repeated copies.
   void WriteBuffered(const uint8_t* inBytes, uint32_t inCount);
-  template <class Unsigned>
-  void PutBigEndian(Unsigned inValue);
-  template <class Unsigned>
-  Unsigned GetBigEndian();
+  template <class Number>
+  I_OStream& PutNumber(Number inValue);
+  template <class Number>
+  I_IStream& GetNumber(Number& outValue);
 
   uint32_t mBufferSize = 0;
   uint8_t* mStart = nullptr;   // owned block of mBufferSize bytes

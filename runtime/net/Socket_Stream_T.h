@@ -24,8 +24,10 @@ namespace zel {
 // The write buffer of every socket stream the library makes.
 inline constexpr uint32_t kSocketWriteBuffer = 1440;
 
+// Not final: a stream over an endpoint of its own (the tests' in-memory one) may derive to add
+// accessors of its own; the stream logic stays here.
 template <class Stream, class Endpoint>
-class Socket_Stream_T final : public Stream, public Endpoint {
+class Socket_Stream_T : public Stream, public Endpoint {
  public:
   static const INTERFACE_ITEM sInterfaces[];
   static constexpr uint32_t kMaxPendingReplies = 1000;

@@ -27,14 +27,20 @@ struct ConnectionRecord {
   Bytes rawAfterFailedHandshake;
 };
 
+// 127.0.0.1 and the port (host order).
+sockaddr_in LoopbackAddress(uint16_t inPort) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(inPort);
+  return address;
+}
+
 int ListenOnLoopback(int inBacklog, uint16_t* ioPort) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(*ioPort);
+  sockaddr_in address = LoopbackAddress(*ioPort);
   socklen_t size = sizeof address;
   if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, inBacklog) != 0 ||
       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
@@ -48,11 +54,8 @@ int ListenOnLoopback(int inBacklog, uint16_t* ioPort) {
 // A connection of the peer's own that fills a listen queue of backlog 0.
 int FillListenQueue(uint16_t inPort) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(inPort);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  const sockaddr_in address = LoopbackAddress(inPort);
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     throw std::runtime_error("the peer cannot fill its listen queue");
   }
   return fd;

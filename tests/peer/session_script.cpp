@@ -120,8 +120,10 @@ Bytes SessionScript::Greeting() const {
   return bytes;
 }
 
-Bytes SessionScript::Reply(uint32_t inCode, const ParamWriter& inParams, uint16_t inVersion) const {
-  return EncodePlain(inParams.ToFrame(mSettings.connectionId, inCode, inVersion), WideIds());
+Bytes SessionScript::Reply(uint32_t inCode, const ParamWriter& inParams, uint16_t inVersion,
+                           std::optional<uint64_t> inTarget) const {
+  return EncodePlain(inParams.ToFrame(inTarget.value_or(mSettings.connectionId), inCode, inVersion),
+                     WideIds());
 }
 
 // The server's error: u32 code, then a String message unless the code is 0x2C000.
@@ -178,7 +180,7 @@ SessionScript::Answer SessionScript::Handle(const Decoded& inRequest) {
     scripted = &found->second;
   }
   if (scripted->errorCode != 0) return {Error(scripted->errorCode, scripted->errorMessage)};
-  return {Reply(kReplyOk, scripted->params, headerLevel)};
+  return {Reply(kReplyOk, scripted->params, headerLevel, scripted->target)};
 }
 
 // Checks the login by its level, then accepts or refuses it as a server would. A login that

@@ -38,6 +38,7 @@ struct ScriptedReply {
   uint32_t errorCode = 0;  // 0: an ordinary reply (79) carrying params
   std::string errorMessage;
   ParamWriter params = ParamWriter(false);
+  std::optional<uint64_t> target = std::nullopt;  // the reply header's target; the connection id by default
 };
 
 struct Request;
@@ -110,7 +111,8 @@ class SessionScript {
   const std::optional<LoginFields>& login() const { return mLogin; }
 
  private:
-  Bytes Reply(uint32_t inCode, const ParamWriter& inParams, uint16_t inVersion) const;
+  Bytes Reply(uint32_t inCode, const ParamWriter& inParams, uint16_t inVersion,
+              std::optional<uint64_t> inTarget = std::nullopt) const;
   Bytes Error(uint32_t inCode, const std::string& inMessage) const;
   Answer Login(const Frame& inFrame);
 

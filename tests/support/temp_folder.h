@@ -1,37 +1,41 @@
-// zel::test::TempFolder: a fresh folder of its own under the system's temporary folder
-// (mkdtemp), removed with everything in it when the object goes.
+// zel::test::TempFolderTest: a fixture with a fresh folder of its own under the system's
+// temporary folder, removed with everything in it when the test ends.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
-#include "platform/core/SmartPtr.h"
-#include "platform/files/I_Location.h"
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/files/Location.h"
 
 namespace zel::test {
 
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+class TempFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mFolder = std::filesystem::temp_directory_path() /
+              ("ostrana-test-" + std::to_string(std::random_device{}()));
+    ASSERT_TRUE(std::filesystem::create_directories(mFolder));
+  }
+  void TearDown() override { std::filesystem::remove_all(mFolder); }
 
-  const std::string& path() const { return mPath; }
-  std::string PathOf(const std::string& inName) const { return mPath + "/" + inName; }
-  // A disk location (zel::Location) of a name inside the folder.
-  smart_ptr<I_Location> At(const std::string& inName) const;
+  smart_ptr<I_Location> At(const std::string& inName) const {
+    return smart_ptr<I_Location>(new Location(String::FromUtf8((mFolder / inName).string())));
+  }
+  void Put(const std::string& inName, const std::string& inContents) const {
+    std::ofstream(mFolder / inName, std::ios::binary) << inContents;
+  }
+  std::string Contents(const std::string& inName) const {
+    std::string contents(std::filesystem::file_size(mFolder / inName), '\0');
+    std::ifstream(mFolder / inName, std::ios::binary)
+        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return contents;
+  }
 
-  void Write(const std::string& inName, const std::vector<uint8_t>& inBytes) const;
-  std::vector<uint8_t> Read(const std::string& inName) const;
-  bool Exists(const std::string& inName) const;
-
- private:
-  std::string mPath;
+  std::filesystem::path mFolder;
 };
-
-// inCount bytes of a pattern that does not repeat within a chunk.
-std::vector<uint8_t> PatternBytes(size_t inCount);
 
 }  // namespace zel::test

@@ -2,44 +2,25 @@
 // arithmetic of disk locations.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "platform/errors/xException.h"
 #include "platform/files/File.h"
 #include "platform/files/Location.h"
+#include "tests/support/error_code.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {
 
-class FilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    mFolder = std::filesystem::temp_directory_path() /
-              ("values-files-" + std::to_string(std::random_device{}()));
-    ASSERT_TRUE(std::filesystem::create_directories(mFolder));
-  }
-  void TearDown() override { std::filesystem::remove_all(mFolder); }
+using FilesTest = test::TempFolderTest;
 
-  smart_ptr<I_Location> At(const std::string& inName) const {
-    return smart_ptr<I_Location>(new Location(String::FromUtf8((mFolder / inName).string())));
-  }
-  static uint32_t CodeOf(void (*inCall)(I_File&), I_File& inFile) {
-    try {
-      inCall(inFile);
-    } catch (const xException& error) {
-      return error.get_ErrorCode();
-    }
-    return 0;
-  }
-
-  std::filesystem::path mFolder;
-};
+uint32_t CodeOf(void (*inCall)(I_File&), I_File& inFile) {
+  return test::ErrorCodeOf([&] { inCall(inFile); });
+}
 
 TEST_F(FilesTest, CreateTruncatesAndOffsetsHold) {
-  { std::ofstream(mFolder / "data.bin") << "old contents that are long"; }
+  Put("data.bin", "old contents that are long");
   smart_ptr<I_File> file = CreateFileA(At("data.bin"));
   EXPECT_FALSE(file->get_IsOpen());
   file->Create();
@@ -79,7 +60,7 @@ TEST_F(FilesTest, FailuresNameThePath) {
 TEST_F(FilesTest, LocationExistsAndFileName) {
   smart_ptr<I_Location> location = At("here.txt");
   EXPECT_FALSE(location->get_Exists());
-  { std::ofstream(mFolder / "here.txt") << "x"; }
+  Put("here.txt", "x");
   EXPECT_TRUE(location->get_Exists());
   EXPECT_EQ(location->get_FileName().toUtf8(), "here.txt");
 }
@@ -107,7 +88,8 @@ TEST(LocationTest, PathArithmetic) {
   }
   smart_ptr<I_Location> folder(new Location(String("/data/")));
   EXPECT_EQ(folder->get_ChildLocation("x.db")->get_Path().toUtf8(), "/data/x.db");
-  EXPECT_EQ(smart_ptr<I_Location>(new Location(String("/")))->get_ChildLocation(u"y")->get_Path().toUtf8(), "/y");
+  smart_ptr<I_Location> root(new Location(String("/")));
+  EXPECT_EQ(root->get_ChildLocation(u"y")->get_Path().toUtf8(), "/y");
   EXPECT_FALSE(folder->get_ChildLocation(""));
   EXPECT_TRUE(smart_ptr<I_Location>(new Location)->get_IsUndefined());
   EXPECT_EQ(folder->Clone()->get_Path().toUtf8(), "/data/");

@@ -8,6 +8,7 @@
 #include "platform/sets/ArraySet.h"
 #include "platform/sets/BitSet.h"
 #include "platform/sets/RowSet.h"
+#include "tests/support/error_code.h"
 
 namespace zel {
 namespace {
@@ -19,12 +20,7 @@ std::vector<uint32_t> Items(const I_Set& inSet) {
 }
 
 uint32_t CodeOf(void (*inCall)(I_Set&), I_Set& inSet) {
-  try {
-    inCall(inSet);
-  } catch (const xException& error) {
-    return error.get_ErrorCode();
-  }
-  return 0;
+  return test::ErrorCodeOf([&] { inCall(inSet); });
 }
 
 TEST(BitSetTest, ItemsCountFromOneAndOutsideRaises) {

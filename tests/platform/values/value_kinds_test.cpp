@@ -9,6 +9,7 @@
 #include "platform/values/I_Serializable.h"
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
+#include "tests/support/error_code.h"
 
 namespace zel {
 namespace {
@@ -61,14 +62,16 @@ TEST(ValueKindsTest, CodesWithoutAKind) {
   for (uint32_t type : {0u, 1u, 14u, 15u, 26u, 27u, 31u, 32u, 35u, 36u, 40u, 98u}) {
     SCOPED_TRACE(type);
     EXPECT_FALSE(internal::CreateValue(type, 0, nullptr, nullptr, false));
-    try {
-      internal::CreateValue(type, 0, nullptr, nullptr, true);
-      ADD_FAILURE() << "no exception";
-    } catch (const xException& error) {
-      EXPECT_EQ(error.get_ErrorCode(), err::kUnknownValueType);
-    }
+    EXPECT_EQ(test::ErrorCodeOf([&] { internal::CreateValue(type, 0, nullptr, nullptr, true); }),
+              err::kUnknownValueType);
     EXPECT_TRUE(TypeCode2String(type, "").isEmpty());
   }
+}
+
+TEST(ValueKindsTest, EnumWithoutTypeIsSixteenBits) {
+  smart_ptr<I_Value> enumeration = internal::CreateValue_Enum(nullptr, 1, true);
+  EXPECT_EQ(enumeration->get_Type(), kTypeEnum16);
+  EXPECT_TRUE(enumeration->get_IsNullable());
 }
 
 TEST(ValueKindsTest, MaximumLengthComesFromTheFirstContext) {

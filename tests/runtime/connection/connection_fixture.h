@@ -14,6 +14,7 @@
 #include "runtime/connection/Errors.h"
 #include "runtime/connection/StubRegistry.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/raised.h"
 
 namespace zel::test {
 
@@ -35,16 +36,5 @@ class ConnectionTest : public ::testing::Test {
 
   std::unique_ptr<peer::SessionPeer> mPeer;
 };
-
-// Runs a call and hands back the xException it raised (code 0 when it raised none).
-template <class Call>
-xException Raised(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error;
-  }
-  return xException(0u);
-}
 
 }  // namespace zel::test

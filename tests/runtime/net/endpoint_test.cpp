@@ -2,7 +2,9 @@
 // options, copies and waking a blocked receive.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/os/ErrorCodes.h"
@@ -63,9 +65,12 @@ TEST(PlainEndpoint, SendToAClosedPeerFailsWithoutSignal) {
   uint8_t byte = 0;
   ASSERT_EQ(endpoint.recv_n(&byte, 1, 0, nullptr), 0);  // the peer has closed
   const Bytes data(1024, 0x55);
+  // The first send is taken and answered by a reset; a later one meets it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int result = 0;
-  for (int attempt = 0; attempt < 100 && result != -1; ++attempt) {
+  while (result != -1 && std::chrono::steady_clock::now() < deadline) {
     result = endpoint.send_n(data.data(), static_cast<int>(data.size()), 0, nullptr, nullptr);
+    if (result != -1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(result, -1);
   EXPECT_EQ(os::WSAGetLastError(), os::kWSAECONNRESET);
@@ -95,12 +100,7 @@ TEST(PlainEndpoint, FailedLingerRaisesAfterClosing) {
   const int fd = peer::OpenNonSocketDescriptor();
   ASSERT_GE(fd, 0);
   SOCK_Stream endpoint(0, reinterpret_cast<void*>(static_cast<uintptr_t>(fd)));
-  try {
-    endpoint.close(false);
-    ADD_FAILURE() << "no exception";
-  } catch (const xStreamError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kLinger);
-  }
+  EXPECT_EQ(nettest::RaisedBy<xStreamError>([&] { endpoint.close(false); }), (nettest::Raised{err::kLinger, ""}));
   EXPECT_EQ(endpoint.get_handle(), 0xFFFFFFFFu);
   EXPECT_FALSE(peer::IsDescriptorOpen(fd));
 }
@@ -132,13 +132,8 @@ TEST(PlainEndpoint, TimeoutOptionsInWholeSeconds) {
 TEST(PlainEndpoint, TimeoutOptionWithoutSocketRaisesTheSocketError) {
   SOCK_Stream endpoint(0, nullptr);
   unsigned seconds = 0;
-  try {
-    endpoint.get_recv_timeout(seconds);
-    ADD_FAILURE() << "no exception";
-  } catch (const xExternalError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), static_cast<uint32_t>(os::kWSAEBADF));
-    EXPECT_TRUE(error.get_ErrorString().isEmpty());
-  }
+  EXPECT_EQ(nettest::RaisedBy<xExternalError>([&] { endpoint.get_recv_timeout(seconds); }),
+            (nettest::Raised{static_cast<uint32_t>(os::kWSAEBADF), ""}));
 }
 
 // A copy owns its own descriptor on the same connection: closing one leaves the other working.

@@ -1,10 +1,12 @@
-// What the socket tests share: connecting an endpoint to the test peer within a bound.
+// What the socket tests share: connecting an endpoint to the test peer within a bound, what an
+// action raised, and test names from the cases' names.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "platform/os/ErrorCodes.h"
@@ -23,6 +25,27 @@ inline ::testing::AssertionResult Connect(SOCK_Stream& ioEndpoint, uint16_t inPo
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "connect failed, last error " << os::WSAGetLastError();
+}
+
+// What an action raised: code and message of an exception of class Error; {0, "no exception"}
+// when it raised none.
+struct Raised {
+  uint32_t code;
+  std::string message;
+  bool operator==(const Raised&) const = default;
+  friend void PrintTo(const Raised& inRaised, std::ostream* outStream) {
+    *outStream << "0x" << std::hex << inRaised.code << std::dec << " \"" << inRaised.message << '"';
+  }
+};
+
+template <class Error, class Action>
+Raised RaisedBy(Action&& inAction) {
+  try {
+    inAction();
+  } catch (const Error& error) {
+    return {error.get_ErrorCode(), error.get_ErrorString().toUtf8()};
+  }
+  return {0, "no exception"};
 }
 
 // Names parameterised tests after their case's `name` field (anything but letters and digits

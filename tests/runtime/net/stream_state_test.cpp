@@ -44,12 +44,7 @@ smart_ptr<CountingStream> MakeCountingStream() {
 
 template <class Action>
 uint32_t StreamErrorOf(Action inAction) {
-  try {
-    inAction();
-  } catch (const xStreamError& error) {
-    return error.get_ErrorCode();
-  }
-  return 0;
+  return nettest::RaisedBy<xStreamError>(inAction).code;
 }
 
 smart_ptr<I_IStream> MakeConnected(uint16_t inPort, bool inTls, uint32_t inTimeout) {
@@ -161,13 +156,7 @@ TEST(StreamPendingReplies, ReplyOwedAcrossATimeOutIsSkippedWhenItComes) {
   I_OStream* output = QueryAs<I_OStream>(input.get());
   uint32_t reply = 0;
   output->put(uint32_t{0xA1}).Flush();
-  try {
-    input->get(reply);
-    ADD_FAILURE() << "no time-out";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "timeout error");
-  }
+  EXPECT_EQ(nettest::RaisedBy<xSSLError>([&] { input->get(reply); }), (nettest::Raised{err::kTls, "timeout error"}));
   EXPECT_EQ(input->AddPendingReply(), 1u);
   server.Release();
 

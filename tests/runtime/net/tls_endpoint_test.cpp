@@ -24,6 +24,8 @@ namespace {
 using peer::Bytes;
 using peer::Conversation;
 using peer::PeerServer;
+using nettest::Raised;
+using nettest::RaisedBy;
 
 peer::PeerOptions ServingTls(const peer::TlsIdentity& inIdentity) {
   peer::PeerOptions options;
@@ -33,6 +35,28 @@ peer::PeerOptions ServingTls(const peer::TlsIdentity& inIdentity) {
 
 const Bytes kRequest = {0x00, 0x00, 0x00, 0x2A};
 const Bytes kReply = {0x00, 0x00, 0x00, 0x07};
+
+void AnswerOneRequest(Conversation& ioConversation) {
+  ioConversation.Expect(kRequest);
+  ioConversation.Send(kReply);
+}
+
+// The client's half of AnswerOneRequest, within the endpoint's time-out.
+void ExpectRoundTrip(SSL_SOCK_Stream& ioEndpoint) {
+  EXPECT_EQ(ioEndpoint.send_n(kRequest.data(), 4, 0, ioEndpoint.timeout(), nullptr), 4);
+  uint8_t reply[4] = {};
+  EXPECT_EQ(ioEndpoint.recv_n(reply, 4, 0, ioEndpoint.timeout()), 4);
+  EXPECT_EQ(Bytes(reply, reply + 4), kReply);
+}
+
+// A timed TLS step that ran out of time: "timeout error", the last error WSAETIMEDOUT, and the
+// socket blocking again.
+template <class Action>
+void ExpectTimedOut(SSL_SOCK_Stream& inEndpoint, Action inStep) {
+  EXPECT_EQ(RaisedBy<xSSLError>(inStep), (Raised{err::kTls, "timeout error"}));
+  EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
+  EXPECT_FALSE(os::IsNonBlocking(inEndpoint.socket_handle()));
+}
 
 class TlsEndpoint : public ::testing::Test {
  protected:
@@ -52,22 +76,14 @@ const AcceptCase kAccepted[] = {{"host name", "localhost"}, {"IP address", "127.
 class TlsAccepts : public TlsEndpoint, public ::testing::WithParamInterface<AcceptCase> {};
 
 TEST_P(TlsAccepts, VerifiedServerCarriesTheConversation) {
-  PeerServer server(
-      [](Conversation& c) {
-        c.Expect(kRequest);
-        c.Send(kReply);
-      },
-      ServingTls(Pki().server()));
+  PeerServer server(&AnswerOneRequest, ServingTls(Pki().server()));
   SSL_SOCK_Stream endpoint(5, nullptr);
   ASSERT_TRUE(nettest::Connect(endpoint, server.port(), GetParam().host));
   ASSERT_NE(endpoint.get_peer_certificate(), nullptr);
   char name[64] = {};
   X509_NAME_get_text_by_NID(X509_get_subject_name(endpoint.get_peer_certificate()), NID_commonName, name, sizeof name);
   EXPECT_STREQ(name, "localhost");
-  EXPECT_EQ(endpoint.send_n(kRequest.data(), 4, 0, endpoint.timeout(), nullptr), 4);
-  uint8_t reply[4] = {};
-  EXPECT_EQ(endpoint.recv_n(reply, 4, 0, endpoint.timeout()), 4);
-  EXPECT_EQ(Bytes(reply, reply + 4), kReply);
+  ExpectRoundTrip(endpoint);
   endpoint.close(true);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -93,13 +109,8 @@ TEST_P(TlsRefuses, HandshakeFailsAndNoRequestByteLeaves) {
   const RefusalCase& c = GetParam();
   PeerServer server([](Conversation& conversation) { conversation.Read(1); }, ServingTls((Pki().*c.identity)()));
   SSL_SOCK_Stream endpoint(5, nullptr);
-  try {
-    nettest::Connect(endpoint, server.port(), c.host);
-    ADD_FAILURE() << "the handshake succeeded";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "1");  // SSL_ERROR_SSL: verification failed
-  }
+  // SSL_ERROR_SSL (1): the server's certificate failed verification.
+  EXPECT_EQ(RaisedBy<xSSLError>([&] { nettest::Connect(endpoint, server.port(), c.host); }), (Raised{err::kTls, "1"}));
   EXPECT_EQ(endpoint.get_peer_certificate(), nullptr);
   EXPECT_EQ(endpoint.send_n(kRequest.data(), 4, 0, endpoint.timeout(), nullptr), -1);
   endpoint.close(true);
@@ -114,15 +125,7 @@ TEST_F(TlsEndpoint, ServerThatNeverAnswersTheHelloTimesOut) {
   PeerServer server([](Conversation& c) { c.Stall(); });  // plain: reads the hello, says nothing
   SSL_SOCK_Stream endpoint(0, nullptr);
   const Time_Value timeout(1, 0);
-  try {
-    SOCK_Connect(true, endpoint, INET_Addr("localhost", server.port()), &timeout);
-    ADD_FAILURE() << "no exception";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "timeout error");
-  }
-  EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
-  EXPECT_FALSE(os::IsNonBlocking(endpoint.socket_handle()));
+  ExpectTimedOut(endpoint, [&] { SOCK_Connect(true, endpoint, INET_Addr("localhost", server.port()), &timeout); });
   endpoint.close(false);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -132,14 +135,9 @@ TEST_F(TlsEndpoint, ServerClosingMidHandshakeFailsWithTheTlsErrorNumber) {
   options.behaviour = peer::Behaviour::kCloseMidHandshake;
   PeerServer server(nullptr, options);
   SSL_SOCK_Stream endpoint(0, nullptr);
-  try {
-    nettest::Connect(endpoint, server.port(), "localhost");
-    ADD_FAILURE() << "no exception";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    const std::string number = error.get_ErrorString().toUtf8();
-    EXPECT_TRUE(number == "5" || number == "1") << number;  // SSL_ERROR_SYSCALL or SSL_ERROR_SSL
-  }
+  const Raised raised = RaisedBy<xSSLError>([&] { nettest::Connect(endpoint, server.port(), "localhost"); });
+  EXPECT_EQ(raised.code, err::kTls);
+  EXPECT_TRUE(raised.message == "5" || raised.message == "1") << raised.message;  // SSL_ERROR_SYSCALL or _SSL
   EXPECT_FALSE(os::IsNonBlocking(endpoint.socket_handle()));
   endpoint.close(false);
   EXPECT_EQ(server.Finish(), "");
@@ -188,15 +186,7 @@ TEST_F(TlsEndpoint, TimedReceiveTimesOutAndLeavesTheSocketBlocking) {
   SSL_SOCK_Stream endpoint(1, nullptr);
   ASSERT_TRUE(nettest::Connect(endpoint, server.port(), "localhost"));
   uint8_t buffer[4];
-  try {
-    endpoint.recv_n(buffer, 4, 0, endpoint.timeout());
-    ADD_FAILURE() << "no exception";
-  } catch (const xSSLError& error) {
-    EXPECT_EQ(error.get_ErrorCode(), err::kTls);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), "timeout error");
-  }
-  EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
-  EXPECT_FALSE(os::IsNonBlocking(endpoint.socket_handle()));
+  ExpectTimedOut(endpoint, [&] { endpoint.recv_n(buffer, 4, 0, endpoint.timeout()); });
   endpoint.close(true);
   EXPECT_EQ(server.Finish(), "");
 }
@@ -232,6 +222,22 @@ TEST_F(TlsEndpoint, CloseWithoutShutdownLeavesNothingToWriteLater) {
   EXPECT_EQ(first.Finish(), "");
 }
 
+// A copy gets its own context and descriptor but no session: it cannot speak for the original,
+// and going away it leaves the original's session alone.
+TEST_F(TlsEndpoint, CopyHasNoSessionAndLeavesTheOriginalWorking) {
+  PeerServer server(&AnswerOneRequest, ServingTls(Pki().server()));
+  SSL_SOCK_Stream original(5, nullptr);
+  ASSERT_TRUE(nettest::Connect(original, server.port(), "localhost"));
+  {
+    SSL_SOCK_Stream copy(original);
+    EXPECT_EQ(copy.get_peer_certificate(), nullptr);
+    EXPECT_EQ(copy.send_n(kRequest.data(), 4, 0, copy.timeout(), nullptr), -1);
+  }
+  ExpectRoundTrip(original);
+  original.close(true);
+  EXPECT_EQ(server.Finish(), "");
+}
+
 // --- concurrency ---
 
 // A server that stalls holds up its own connection only: the TLS lock is not held across reads.
@@ -245,12 +251,7 @@ TEST_F(TlsEndpoint, StalledServerHoldsUpNoOtherConnection) {
         c.Send(kReply);
       },
       ServingTls(Pki().server()));
-  PeerServer lively(
-      [](Conversation& c) {
-        c.Expect(kRequest);
-        c.Send(kReply);
-      },
-      ServingTls(Pki().server()));
+  PeerServer lively(&AnswerOneRequest, ServingTls(Pki().server()));
 
   SSL_SOCK_Stream waiting(0, nullptr);  // no time-out: the read waits as long as it takes
   ASSERT_TRUE(nettest::Connect(waiting, stalled.port(), "localhost"));
@@ -268,9 +269,7 @@ TEST_F(TlsEndpoint, StalledServerHoldsUpNoOtherConnection) {
 
   SSL_SOCK_Stream other(5, nullptr);
   ASSERT_TRUE(nettest::Connect(other, lively.port(), "localhost"));
-  EXPECT_EQ(other.send_n(kRequest.data(), 4, 0, other.timeout(), nullptr), 4);
-  uint8_t reply[4];
-  EXPECT_EQ(other.recv_n(reply, 4, 0, other.timeout()), 4);
+  ExpectRoundTrip(other);
   EXPECT_FALSE(waitingDone) << "the other connection had to wait for the stalled one";
   other.close(true);
 

@@ -12,6 +12,7 @@
 #include "runtime/packets/PacketCache.h"
 #include "tests/peer/row_fetch_peer.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/raised.h"
 
 namespace zel::test {
 namespace {
@@ -73,14 +74,7 @@ TEST_F(PacketCacheTest, AFullCacheWhoseOnlyEntryIsTheNewestRefusesAnotherFrame) 
   OC_Cache cache(100);
   EXPECT_EQ(NameIn(*Get(cache, &mBufferA, 1)), "r1");
   EXPECT_EQ(cache.get_Free(), 40u);
-  const xException error = [&] {
-    try {
-      Get(cache, &mBufferA, 2);
-    } catch (const xException& raised) {
-      return raised;
-    }
-    return xException(0u);
-  }();
+  const xException error = Raised([&] { Get(cache, &mBufferA, 2); });
   EXPECT_EQ(error.get_ErrorCode(), err::kCacheFull);
   EXPECT_EQ(cache.get_EntryCount(), 1u);
   EXPECT_EQ(cache.get_Free(), 40u);
@@ -184,13 +178,7 @@ TEST_F(PacketCacheTest, AServerErrorOnAMissPassesAndKeepsNothing) {
   set.answers[0] = {peer::RecordSetScript::Answer::Kind::kError, 0x0DEAD, "No cursor."};
   Serve(set);
   OC_Cache cache(1000);
-  uint32_t code = 0;
-  try {
-    Get(cache, &mBufferA, 1);
-  } catch (const xException& error) {
-    code = error.get_ErrorCode();
-  }
-  EXPECT_EQ(code, 0x0DEADu);
+  EXPECT_EQ(Raised([&] { Get(cache, &mBufferA, 1); }).get_ErrorCode(), 0x0DEADu);
   EXPECT_EQ(cache.get_EntryCount(), 0u);
   ASSERT_TRUE(mConnection->get_Mutex()->TryEnter());
   EXPECT_EQ(mConnection->get_Mutex()->Depth(), 1u);

@@ -21,7 +21,7 @@ TEST_F(RecordBufferFetch, AServerErrorOnTheFirstFetchIsRaisedAndTheNextFirstAsks
   set.answers[1] = {Answer::Kind::kNoRows, 0, ""};
   Serve(set);
   smart_ptr<DynamicBuffer> buffer = MakeBuffer(8, 4);
-  const xException error = RaisedBy([&] { buffer->First(); });
+  const xException error = Raised([&] { buffer->First(); });
   EXPECT_EQ(error.get_ErrorCode(), 0x000CC001u);
   EXPECT_EQ(error.get_ErrorString().toUtf8(), "Cursor is closed.");
   ASSERT_TRUE(mConnection->get_Mutex()->TryEnter());
@@ -40,7 +40,7 @@ TEST_F(RecordBufferFetch, MoreRowsThanTheWindowHoldsIsMalformedAndStoresNothing)
   set.answers[0] = {Answer::Kind::kTooMany, 0, ""};
   Serve(set);
   smart_ptr<DynamicBuffer> buffer = MakeBuffer(8, 4);
-  EXPECT_EQ(RaisedBy([&] { buffer->First(); }).get_ErrorCode(), err::kMalformedFrame);
+  EXPECT_EQ(Raised([&] { buffer->First(); }).get_ErrorCode(), err::kMalformedFrame);
   for (uint32_t row = 0; row < 4; ++row) EXPECT_EQ(mFakes[2]->RowText(row), "");
   EXPECT_EQ(FieldFaults(), 0u);
   EXPECT_TRUE(mConnection->get_IsAlive()) << "the reply was read whole: the session is in step";

@@ -16,6 +16,7 @@
 #include "tests/peer/row_fetch_peer.h"
 #include "tests/peer/session_peer.h"
 #include "tests/support/fake_field.h"
+#include "tests/support/raised.h"
 
 namespace zel::test {
 
@@ -46,15 +47,5 @@ class RecordBufferTest : public ::testing::Test {
   smart_ptr<FieldList> mFields;
   std::vector<smart_ptr<FakeField>> mFakes;
 };
-
-template <class Call>
-xException RaisedBy(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error;
-  }
-  return xException(0u);
-}
 
 }  // namespace zel::test

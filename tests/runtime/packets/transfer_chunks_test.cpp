@@ -3,6 +3,8 @@
 #include "tests/runtime/packets/transfer_fixture.h"
 
 #include "platform/core/Mutex.h"
+#include "runtime/packets/CompoundValues.h"
+#include "runtime/packets/PacketSnd.h"
 
 namespace zel::test {
 namespace {
@@ -35,9 +37,25 @@ const Level kLevels[] = {
 
 class TransferChunks : public TransferTest {
  protected:
+  // Below 850 the file travels inside the request or the reply: the download replies carry
+  // each size's file (u64 size, then the bytes) under a command of its own.
   void SetUp() override {
+    TempFolderTest::SetUp();
     mSettings.replies[kSendsWhole] = {};
-    mSettings.replies[kFetchesWhole] = {};
+    for (uint32_t i = 0; i < std::size(kSizes); ++i) {
+      const peer::Bytes file = PatternBytes(kSizes[i].bytes);
+      peer::ScriptedReply reply;
+      reply.params.U64(file.size());
+      if (!file.empty()) reply.params.Raw(file);
+      mSettings.replies[kFetchesWhole + i] = reply;
+    }
+  }
+  // A request whose only parameter is the file's contents.
+  void SendFileRequest(uint32_t inCommand, const std::string& inName) {
+    PacketSnd request(mConnection->get_OutputStream().get(), mConnection->get_ConnectionID64(),
+                      inCommand, mConnection);
+    WriteFileContents(&request, At(inName));
+    request.Send();
   }
   static peer::TransferScript ScriptFor(FileForm inForm, peer::TransferScript::Direction inWay,
                                         const peer::Bytes& inFile = {}) {
@@ -79,11 +97,19 @@ TEST_F(TransferChunks, UploadsAtEachLevelAndSize) {
     for (const Size& size : kSizes) {
       SCOPED_TRACE("level " + std::to_string(level.version) + ", " + std::to_string(size.bytes) + " bytes");
       const peer::Bytes file = PatternBytes(size.bytes);
-      mFolder.Write("up.bin", file);
+      WriteFile("up.bin", file);
       MutexLock hold(*mConnection->get_Mutex());
+      if (level.form == FileForm::kContents) {
+        SendFileRequest(command, "up.bin");
+        RunUpload(*mConnection, At("up.bin"), level.form);
+        const peer::Request request = mPeer->Requests().back();
+        peer::ParamReader params(request.params);
+        EXPECT_EQ(params.U64(), file.size());
+        EXPECT_EQ(params.Raw(params.left()), file) << "the file went inside the request";
+        continue;
+      }
       SendRequest(command);
-      RunUpload(*mConnection, mFolder.At("up.bin"), level.form);
-      if (level.form == FileForm::kContents) continue;  // the file went inside the request
+      RunUpload(*mConnection, At("up.bin"), level.form);
       const peer::Exchange exchange = NextExchange();
       EXPECT_EQ(exchange.problem, "");
       EXPECT_EQ(ChunksOf(exchange), size.chunks);
@@ -100,22 +126,26 @@ TEST_F(TransferChunks, UploadsAtEachLevelAndSize) {
 TEST_F(TransferChunks, DownloadsAtEachLevelAndSize) {
   for (const Level& level : kLevels) {
     ASSERT_TRUE(Open(level.version));
-    const uint32_t command = level.form == FileForm::kContents ? kFetchesWhole : kFetchesFile;
-    for (const Size& size : kSizes) {
+    for (uint32_t i = 0; i < std::size(kSizes); ++i) {
+      const Size& size = kSizes[i];
+      const uint32_t command = level.form == FileForm::kContents ? kFetchesWhole + i : kFetchesFile;
       SCOPED_TRACE("level " + std::to_string(level.version) + ", " + std::to_string(size.bytes) + " bytes");
       const peer::Bytes file = PatternBytes(size.bytes);
       mTransfers.Script(kFetchesFile,
                         ScriptFor(level.form, peer::TransferScript::Direction::kDownload, file));
       MutexLock hold(*mConnection->get_Mutex());
       SendRequest(command);
-      RunDownload(*mConnection, mFolder.At("down.bin"), level.form);
+      const std::unique_ptr<PacketRcv> reply = RunDownload(*mConnection, At("down.bin"), level.form);
       if (level.form == FileForm::kContents) {
-        EXPECT_FALSE(mFolder.Exists("down.bin")) << "the file comes inside the reply";
+        EXPECT_FALSE(Exists("down.bin")) << "nothing came before the reply";
+        ReadFileContents(reply.get(), At("down.bin"));
+        EXPECT_EQ(ReadFile("down.bin"), file) << "the file came inside the reply";
+        std::filesystem::remove(mFolder / "down.bin");
         continue;
       }
       const peer::Exchange exchange = NextExchange();
       EXPECT_EQ(exchange.problem, "");
-      EXPECT_EQ(mFolder.Read("down.bin"), file);
+      EXPECT_EQ(ReadFile("down.bin"), file);
       // One acknowledgement per chunk, after the readiness answer of the second protocol.
       std::vector<uint32_t> answers(size.chunks.size() + (level.form == FileForm::kChunks2), 79);
       EXPECT_EQ(CommandsOf(exchange), answers);
@@ -132,12 +162,12 @@ TEST_F(TransferChunks, WideHandlesMakeEveryAnswerFrame34Bytes) {
   mTransfers.Script(kSendsFile, ScriptFor(FileForm::kChunks2, peer::TransferScript::Direction::kUpload));
   MutexLock hold(*mConnection->get_Mutex());
   SendRequest(kFetchesFile);
-  RunDownload(*mConnection, mFolder.At("wide.bin"), FileForm::kChunks2);
+  RunDownload(*mConnection, At("wide.bin"), FileForm::kChunks2);
   SendRequest(kSendsFile);
-  RunUpload(*mConnection, mFolder.At("wide.bin"), FileForm::kChunks2);
+  RunUpload(*mConnection, At("wide.bin"), FileForm::kChunks2);
   const std::vector<peer::Exchange> exchanges = mTransfers.Exchanges(2);
   ASSERT_EQ(exchanges.size(), 2u);
-  EXPECT_EQ(mFolder.Read("wide.bin"), file);
+  EXPECT_EQ(ReadFile("wide.bin"), file);
   EXPECT_EQ(exchanges[1].received, file);
   ExpectBareAnswers(exchanges[0], true);
   ExpectBareAnswers(exchanges[1], true);

@@ -40,10 +40,10 @@ TEST_F(ConnectionTransfer, UploadRefusesBeforeSendingAnything) {
     uint32_t code;
     std::string message;
   };
-  mFolder.Write("up.bin", PatternBytes(10));
+  WriteFile("up.bin", PatternBytes(10));
   const Case kCases[] = {
       {"no location", 0x378, nullptr, err::kTransferNoLocation, "null"},
-      {"missing file", 0x378, "missing.bin", err::kFileMissing, mFolder.PathOf("missing.bin")},
+      {"missing file", 0x378, "missing.bin", err::kFileMissing, PathOf("missing.bin")},
       {"server too old", 0x373, "up.bin", err::kFeature, "Too old oServer"},
   };
   for (const Case& c : kCases) {
@@ -51,7 +51,7 @@ TEST_F(ConnectionTransfer, UploadRefusesBeforeSendingAnything) {
     ASSERT_TRUE(Open(c.version));
     ScriptSession(Direction::kUpload);
     const xException error = Raised([&] {
-      mConnection->UploadFile(c.file ? mFolder.At(c.file) : nullptr, 7);
+      mConnection->UploadFile(c.file ? At(c.file) : nullptr, 7);
     });
     EXPECT_EQ(error.get_ErrorCode(), c.code);
     EXPECT_EQ(error.get_ErrorString().toUtf8(), c.message);
@@ -68,19 +68,19 @@ TEST_F(ConnectionTransfer, UploadSendsTheKindAndTheNameThenTheFile) {
   // a UTF-16 connection sends the name as it is.
   const Case kCases[] = {{nullptr, true}, {"UTF-16", std::nullopt}, {"windows-1252", false}};
   const peer::Bytes file = PatternBytes(102401);
-  mFolder.Write("up.bin", file);
+  WriteFile("up.bin", file);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.encoding ? c.encoding : "default encoding");
     ASSERT_TRUE(Open(0x374, false, c.encoding));  // the first level that takes uploads
     ScriptSession(Direction::kUpload);
-    mConnection->UploadFile(mFolder.At("up.bin"), 0xA1B2C3D4);
+    mConnection->UploadFile(At("up.bin"), 0xA1B2C3D4);
     const peer::Exchange exchange = NextExchange();
     EXPECT_EQ(exchange.request.target, mConnection->get_ConnectionID64());
     peer::ParamReader params(exchange.request.params);
     EXPECT_EQ(params.U32(), 0xA1B2C3D4u);
     const peer::WireString name = params.Str();
     EXPECT_EQ(name.singleByte,
-              c.singleByte.value_or(mFolder.At("up.bin")->get_FileName().isSingleByte()));
+              c.singleByte.value_or(At("up.bin")->get_FileName().isSingleByte()));
     EXPECT_EQ(name.singleByte ? name.narrow : std::string(name.wide.begin(), name.wide.end()), "up.bin");
     EXPECT_EQ(exchange.request.paramCount, 2);
     EXPECT_EQ(CommandsOf(exchange), (Commands{79, 15, 15}));
@@ -93,13 +93,13 @@ TEST_F(ConnectionTransfer, DownloadSendsTheTwoStringsAndWritesTheFile) {
   ASSERT_TRUE(Open(0x300));  // no level is too old for a download
   const peer::Bytes file = PatternBytes(5000);
   ScriptSession(Direction::kDownload, file);
-  mConnection->DownloadFile(String("backups"), String("db.dump"), mFolder.At("db.dump"));
+  mConnection->DownloadFile(String("backups"), String("db.dump"), At("db.dump"));
   const peer::Exchange exchange = NextExchange();
   peer::ParamReader params(exchange.request.params);
   EXPECT_EQ(params.Str().narrow, "backups");
   EXPECT_EQ(params.Str().narrow, "db.dump");
   EXPECT_EQ(CommandsOf(exchange), (Commands{79, 79}));
-  EXPECT_EQ(mFolder.Read("db.dump"), file);
+  EXPECT_EQ(ReadFile("db.dump"), file);
   ExpectLockLeft();
 }
 
@@ -116,7 +116,7 @@ TEST_F(ConnectionTransfer, TheServersErrorsArriveWithTheirCodeAndMessage) {
       {"download refused at once", Direction::kDownload, true, {}},
       {"download failed at the end", Direction::kDownload, false, {79, 79}},
   };
-  mFolder.Write("up.bin", PatternBytes(100));
+  WriteFile("up.bin", PatternBytes(100));
   ASSERT_TRUE(Open(0x378));
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -130,9 +130,9 @@ TEST_F(ConnectionTransfer, TheServersErrorsArriveWithTheirCodeAndMessage) {
     mTransfers.Script(up ? peer::kUploadFile : peer::kDownloadFile, script);
     const xException error = Raised([&] {
       if (up) {
-        mConnection->UploadFile(mFolder.At("up.bin"), 1);
+        mConnection->UploadFile(At("up.bin"), 1);
       } else {
-        mConnection->DownloadFile(String("a"), String("b"), mFolder.At("down.bin"));
+        mConnection->DownloadFile(String("a"), String("b"), At("down.bin"));
       }
     });
     EXPECT_EQ(error.get_ErrorCode(), kServerCode);

@@ -5,6 +5,25 @@
 
 namespace zel::test {
 
+peer::Bytes PatternBytes(size_t inCount) {
+  peer::Bytes bytes(inCount);
+  for (size_t i = 0; i < inCount; ++i) bytes[i] = static_cast<uint8_t>((i * 7 + i / 251) % 251);
+  return bytes;
+}
+
+void TransferTest::WriteFile(const std::string& inName, const peer::Bytes& inBytes) const {
+  Put(inName, std::string(inBytes.begin(), inBytes.end()));
+}
+
+peer::Bytes TransferTest::ReadFile(const std::string& inName) const {
+  const std::string contents = Contents(inName);
+  return peer::Bytes(contents.begin(), contents.end());
+}
+
+bool TransferTest::Exists(const std::string& inName) const {
+  return std::filesystem::exists(mFolder / inName);
+}
+
 peer::Bytes AnswerFrame(uint32_t inCommand, bool inWideIds) {
   peer::Bytes frame = {0xF2, 0xF2, 0xF2, 0xF2,             // plain frame
                        0x00, 0x00, 0x00, 0x1E,             // 30 bytes

@@ -14,6 +14,7 @@
 #include "runtime/packets/FileTransfer.h"
 #include "tests/peer/session_peer.h"
 #include "tests/peer/transfer_peer.h"
+#include "tests/support/raised.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel::test {
@@ -25,8 +26,17 @@ inline constexpr uint32_t kFetchesFile = 0xFE7CF11E;
 // The client's 79 / 87 / 69 of an exchange: a header and the trailer, target 0, version 0x300.
 peer::Bytes AnswerFrame(uint32_t inCommand, bool inWideIds = false);
 
-class TransferTest : public ::testing::Test {
+// inCount bytes of a pattern that does not repeat within a chunk.
+peer::Bytes PatternBytes(size_t inCount);
+
+class TransferTest : public TempFolderTest {
  protected:
+  // The client's files, in the test's folder.
+  void WriteFile(const std::string& inName, const peer::Bytes& inBytes) const;
+  peer::Bytes ReadFile(const std::string& inName) const;
+  bool Exists(const std::string& inName) const;
+  std::string PathOf(const std::string& inName) const { return (mFolder / inName).string(); }
+
   // Opens a connection to a peer of that level that plays the scripts given so far.
   smart_ptr<I_Connection> Open(uint16_t inServerVersion, bool inWideIds = false,
                                const char* inEncoding = nullptr);
@@ -44,18 +54,7 @@ class TransferTest : public ::testing::Test {
   peer::SessionSettings mSettings;
   std::unique_ptr<peer::SessionPeer> mPeer;
   smart_ptr<I_Connection> mConnection;
-  TempFolder mFolder;
   size_t mExchangesSeen = 0;
 };
-
-template <class Call>
-xException Raised(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error;
-  }
-  return xException(0u);
-}
 
 }  // namespace zel::test

@@ -21,7 +21,10 @@ constexpr size_t kTwoChunks = 102401;
 
 class TransferRefusal : public TransferTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(Open(871)); }
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    ASSERT_TRUE(Open(871));
+  }
 
   // The request, the transfer of the script's form and its final reply; what was raised.
   xException Run(peer::TransferScript inScript, const std::string& inName) {
@@ -32,9 +35,9 @@ class TransferRefusal : public TransferTest {
     return Raised([&] {
       SendRequest(up ? kSendsFile : kFetchesFile);
       if (up) {
-        RunUpload(*mConnection, mFolder.At(inName), form);
+        RunUpload(*mConnection, At(inName), form);
       } else {
-        RunDownload(*mConnection, mFolder.At(inName), form);
+        RunDownload(*mConnection, At(inName), form);
       }
     });
   }
@@ -47,13 +50,13 @@ class TransferRefusal : public TransferTest {
   }
   // A folder with something in it: it opens, has a length, and cannot be read.
   std::string Unreadable() {
-    EXPECT_EQ(::mkdir(mFolder.PathOf("folder").c_str(), 0700), 0);
-    mFolder.Write("folder/inside", PatternBytes(64));
+    EXPECT_EQ(::mkdir(PathOf("folder").c_str(), 0700), 0);
+    WriteFile("folder/inside", PatternBytes(64));
     return "folder";
   }
   // A pipe: it is made and opened for writing, and a write at an offset fails.
   std::string Unwritable() {
-    EXPECT_EQ(::mkfifo(mFolder.PathOf("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
     return "pipe";
   }
   // The connection still answers in order: the exchange ended in step.
@@ -65,7 +68,7 @@ TEST_F(TransferRefusal, AFileThatCannotBeOpenedIsRefusedAndRaisedAfterTheFinalRe
   MutexLock hold(*mConnection->get_Mutex());
   SendRequest(kSendsFile);
   FileTransfer transfer(*mConnection);
-  EXPECT_FALSE(transfer.SendFileInChunks2(mFolder.At("missing.bin")));  // no exception here
+  EXPECT_FALSE(transfer.SendFileInChunks2(At("missing.bin")));  // no exception here
   const std::unique_ptr<PacketRcv> reply = transfer.ReceiveFinalReply();
   EXPECT_EQ(mConnection->CheckReply(reply.get(), 79), 79u);
   EXPECT_EQ(Raised([&] { transfer.RaiseFailure(); }).get_ErrorCode(), err::kFileError);
@@ -108,7 +111,7 @@ TEST_F(TransferRefusal, TheServersRefusalIsAnErrorWhateverTheFinalReply) {
       {"refused, first protocol", Form::kChunks, true, 0, 0, err::kTransferRefused, {15}},
       {"refused, first protocol, final error", Form::kChunks, true, 0, kServerCode, kServerCode, {15}},
   };
-  mFolder.Write("up.bin", PatternBytes(kTwoChunks));
+  WriteFile("up.bin", PatternBytes(kTwoChunks));
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     peer::TransferScript script = Script(Direction::kUpload, c.form);
@@ -142,7 +145,7 @@ TEST_F(TransferRefusal, ADownloadThatCannotBeWrittenIsAnsweredAndRemoved) {
     EXPECT_EQ(exchange.problem, "");
     EXPECT_EQ(CommandsOf(exchange), c.sent);
     EXPECT_EQ(exchange.frames.back().wire, AnswerFrame(c.sent.back()));
-    EXPECT_FALSE(mFolder.Exists(target));
+    EXPECT_FALSE(Exists(target));
     ExpectInStep();
   }
 }
@@ -152,7 +155,7 @@ TEST_F(TransferRefusal, AServerThatIsNotReadyToSendGivesNoFile) {
   script.ready = false;
   EXPECT_EQ(Run(script, "down.bin").get_ErrorCode(), err::kTransferRefused);
   EXPECT_EQ(CommandsOf(NextExchange()), Commands{79});
-  EXPECT_FALSE(mFolder.Exists("down.bin"));
+  EXPECT_FALSE(Exists("down.bin"));
   ExpectInStep();
 }
 
@@ -190,7 +193,7 @@ TEST_F(TransferRefusal, AFrameWhereTheSecondChunkIsDueEndsTheDownload) {
       EXPECT_EQ(error.get_ErrorString().toUtf8(), "Dump cancelled.");
     }
     EXPECT_EQ(CommandsOf(NextExchange()), c.sent);
-    EXPECT_FALSE(mFolder.Exists("down.bin")) << "the first chunk was written and removed";
+    EXPECT_FALSE(Exists("down.bin")) << "the first chunk was written and removed";
     ExpectInStep();
   }
 }
@@ -203,7 +206,7 @@ TEST_F(TransferRefusal, AChunkThatClaimsMoreThanItsFrameBreaksTheStream) {
     script.instead = Instead::kOverlongChunk;
     EXPECT_EQ(Run(script, "down.bin").get_ErrorCode(), err::kMalformedFrame);
     EXPECT_FALSE(mConnection->get_IsAlive()) << "the stream is broken";
-    EXPECT_FALSE(mFolder.Exists("down.bin"));
+    EXPECT_FALSE(Exists("down.bin"));
   }
 }
 

@@ -1,35 +1,23 @@
-// The test proxies' tables, makers, compound value and file transfer.
+// The test proxies' tables, makers, lock probe and file transfer.
 #include "tests/runtime/proxy/probe_proxies.h"
 
 #include <future>
 #include <vector>
 
-#include "runtime/packets/FixParamCount.h"
-
 namespace zel::test {
 
-void WriteNumbers(I_PacketSnd* inPacket, smart_ptr<Numbers> inNumbers) {
-  FixParamCount one(inPacket);
-  inPacket->PutU32(inNumbers ? inNumbers->get_Count() : 0);
-  if (!inNumbers) return;
-  for (uint32_t number : *inNumbers) inPacket->PutU32(number);
-}
-
-void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers) {
-  const uint32_t count = inPacket->ReadU32();
-  if (count > inPacket->get_BytesLeft() / 4) throw xConnectionError(err::kMalformedFrame);
-  smart_ptr<Numbers> numbers(new Numbers(count));
-  for (uint32_t i = 0; i < count; ++i) numbers->Append(inPacket->ReadU32());
-  ioNumbers = numbers;
-}
-
-bool LockFreeWhileRead::Read(const ReplyOf& inReply) {
-  Thread_Mutex_Win* lock = ConnectionLockOf(inReply.mPart.Connection().get());
-  const bool free = std::async(std::launch::async, [lock] {
-                      if (!lock->TryEnter()) return false;
-                      lock->Leave();
+bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
+  return std::async(std::launch::async,
+                    [inLock] {
+                      if (!inLock->TryEnter()) return false;
+                      inLock->Leave();
                       return true;
-                    }).get();
+                    })
+      .get();
+}
+
+bool LockFreeWhileRead::Read(const zel::ReplyOf& inReply) {
+  const bool free = FreeForOtherThreads(ConnectionLockOf(inReply.mPart.Connection().get()));
   inReply.mPacket.ReadU32();
   return free;
 }
@@ -37,7 +25,7 @@ bool LockFreeWhileRead::Read(const ReplyOf& inReply) {
 // Each chunk arrives as a frame of u32 n, u64 bytes still to come and n bytes, and is
 // acknowledged with an empty frame of code 79 to target 0 at level 0x300.
 uint32_t OC_Gen_Probe::Download(uint32_t inChunks) {
-  return CallWithTransfer<uint32_t>(this, probe::kDownload, [inChunks](const TransferStreams& inStreams) {
+  const auto receiveChunks = [inChunks](const TransferStreams& inStreams) {
     for (uint32_t i = 0; i < inChunks; ++i) {
       PacketRcv chunk(inStreams.mInput, &inStreams.mConnection);
       chunk.Receive();
@@ -48,7 +36,8 @@ uint32_t OC_Gen_Probe::Download(uint32_t inChunks) {
                     inStreams.mWideIds);
       ack.Send();
     }
-  }, inChunks);
+  };
+  return CallWithTransfer<uint32_t>(this, probe::kDownload, receiveChunks, inChunks);
 }
 
 const INTERFACE_ITEM OC_Probe::sInterfaces[] = {
@@ -73,7 +62,8 @@ void OC_ProbePair::put_RemoteID(uint64_t inRemoteID) {
 
 void OC_ProbePair::put_Connection(smart_ptr<I_Connection> inConnection) {
   static_cast<OC_Gen_Probe*>(this)->OC_Connectable_Imp::put_Connection(inConnection);
-  static_cast<OC_Gen_ProbeExtra*>(this)->OC_Connectable_Imp::put_Connection(std::move(inConnection));
+  static_cast<OC_Gen_ProbeExtra*>(this)->OC_Connectable_Imp::put_Connection(
+      std::move(inConnection));
 }
 
 MakerLog& Makers() {

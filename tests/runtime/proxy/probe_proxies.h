@@ -13,20 +13,20 @@
 #include "runtime/connection/ProxyIdentity.h"
 #include "runtime/connection/ProxyMakers.h"
 #include "runtime/connection/RemoteCall.h"
+#include "runtime/packets/CompoundValues.h"
 
 namespace zel::test {
 
-using Numbers = ArrayOfSimples<uint32_t>;
+using Numbers = ArrayOfSimples<uint32_t>;  // a compound value: u32 count, then the u32s
 
-// A compound value of the tests: u32 count, then that many u32.
-void WriteNumbers(I_PacketSnd* inPacket, smart_ptr<Numbers> inNumbers);
-void ReadNumbers(I_PacketRcv* inPacket, smart_ptr<Numbers>& ioNumbers);
+// Whether a thread other than the caller could take the lock now.
+bool FreeForOtherThreads(Thread_Mutex_Win* inLock);
 
 // A result shape of the tests' own: asks another thread whether the connection lock is free
 // while the reply is read, then reads a u32. Answers whether it was free.
 struct LockFreeWhileRead {
   using Type = bool;
-  static Type Read(const ReplyOf& inReply);
+  static Type Read(const zel::ReplyOf& inReply);
 };
 
 class I_ProbeExtra : public I_Unknown {
@@ -73,12 +73,12 @@ class I_Probe : public I_Unknown {
   virtual void put_Peer(smart_ptr<I_Probe> inPeer) = 0;
   virtual void put_Numbers(smart_ptr<Numbers> inNumbers) = 0;
 
-  virtual uint32_t CountReleased() = 0;     // every lock level released while it reads
-  virtual bool ReadWithLockFree() = 0;      // likewise, reporting whether the lock was free
+  virtual uint32_t CountReleased() = 0;  // every lock level released while it reads
+  virtual bool ReadWithLockFree() = 0;   // likewise, reporting whether the lock was free
   virtual uint32_t Download(uint32_t inChunks) = 0;  // a file transfer before the final reply
 
-  virtual bool get_Local() = 0;                 // answered on the client
-  virtual const String& get_LocalName() = 0;    // likewise
+  virtual bool get_Local() = 0;               // answered on the client
+  virtual const String& get_LocalName() = 0;  // likewise
   virtual smart_ptr<Numbers> get_LocalList() = 0;
 };
 
@@ -90,12 +90,10 @@ inline constexpr uint32_t kTouch = 0x7E000001, kFlag = 0x7E000002, kI8 = 0x7E000
                           kI64 = 0x7E00000A, kU64 = 0x7E00000B, kF32 = 0x7E00000C,
                           kF64 = 0x7E00000D, kHandle = 0x7E00000E, kName = 0x7E00000F,
                           kTitle = 0x7E000010, kNumbers = 0x7E000011, kChild = 0x7E000012,
-                          kKindChild = 0x7E000013, kCreateChild = 0x7E000014,
-                          kKnown = 0x7E000015, kExtraChild = 0x7E000016,
-                          kPutScalars = 0x7E000020, kPutName = 0x7E000021,
-                          kPutNameA = 0x7E000022, kPutNameW = 0x7E000023,
-                          kPutLevel = 0x7E000024, kPutTarget = 0x7E000025,
-                          kPutKey = 0x7E000026, kPutPeer = 0x7E000027,
+                          kKindChild = 0x7E000013, kCreateChild = 0x7E000014, kKnown = 0x7E000015,
+                          kExtraChild = 0x7E000016, kPutScalars = 0x7E000020, kPutName = 0x7E000021,
+                          kPutNameA = 0x7E000022, kPutNameW = 0x7E000023, kPutLevel = 0x7E000024,
+                          kPutTarget = 0x7E000025, kPutKey = 0x7E000026, kPutPeer = 0x7E000027,
                           kPutNumbers = 0x7E000028, kCountReleased = 0x7E000030,
                           kReadWithLockFree = 0x7E000031, kDownload = 0x7E000032,
                           kExtra = 0x7E000040;
@@ -131,28 +129,58 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
   uint64_t get_Handle() override { return Call<RemoteId>(this, probe::kHandle); }
   const String& get_Name() override { return Call<String>(this, probe::kName); }
   const String& get_Title() override { return Call<String>(this, probe::kTitle); }
-  smart_ptr<Numbers> get_Numbers() override { return Call<Compound<ReadNumbers>>(this, probe::kNumbers); }
-  smart_ptr<I_Probe> get_Child() override { return Call<Object<MakeProbeProxy>>(this, probe::kChild); }
-  smart_ptr<I_Probe> get_KindChild() override { return Call<Object<MakeKindProbeProxy>>(this, probe::kKindChild); }
-  smart_ptr<I_Probe> CreateChild() override { return Call<NewObject<MakeKindProbeProxy>>(this, probe::kCreateChild); }
-  smart_ptr<I_Probe> get_Known() override { return Call<Object<MakeNullProxy<I_Probe>>>(this, probe::kKnown); }
-  smart_ptr<I_ProbeExtra> get_ExtraChild() override { return Call<Object<MakeNullProxy<I_ProbeExtra>>>(this, probe::kExtraChild); }
+  smart_ptr<Numbers> get_Numbers() override {
+    return Call<Compound<ReadULongArray>>(this, probe::kNumbers);
+  }
+  smart_ptr<I_Probe> get_Child() override {
+    return Call<Object<MakeProbeProxy>>(this, probe::kChild);
+  }
+  smart_ptr<I_Probe> get_KindChild() override {
+    return Call<Object<MakeKindProbeProxy>>(this, probe::kKindChild);
+  }
+  smart_ptr<I_Probe> CreateChild() override {
+    return Call<NewObject<MakeKindProbeProxy>>(this, probe::kCreateChild);
+  }
+  smart_ptr<I_Probe> get_Known() override {
+    return Call<Object<MakeNullProxy<I_Probe>>>(this, probe::kKnown);
+  }
+  smart_ptr<I_ProbeExtra> get_ExtraChild() override {
+    return Call<Object<MakeNullProxy<I_ProbeExtra>>>(this, probe::kExtraChild);
+  }
 
   void put_Scalars(bool a, int8_t b, uint8_t c, char16_t d, int16_t e, uint16_t f, int32_t g,
                    uint32_t h, int64_t i, uint64_t j, float k, double l) override {
     Call<void>(this, probe::kPutScalars, a, b, c, d, e, f, g, h, i, j, k, l);
   }
   void put_Name(const String& inName) override { Call<void>(this, probe::kPutName, inName); }
-  void put_NameA(const char* inName) override { Call<void>(this, probe::kPutNameA, arg::TextA{inName}); }
-  void put_NameW(const char16_t* inName, uint32_t inLength) override { Call<void>(this, probe::kPutNameW, arg::TextW{inName, inLength}); }
-  void put_Level(uint8_t inLevel) override { Call<void>(this, probe::kPutLevel, arg::As<int16_t>(inLevel)); }
-  void put_Target(uint64_t inHandle) override { Call<void>(this, probe::kPutTarget, arg::Id{inHandle}); }
-  void put_Key(const uint8_t* inKey, uint32_t inLength) override { Call<void>(this, probe::kPutKey, inLength, arg::Bytes{inKey, inLength}); }
-  void put_Peer(smart_ptr<I_Probe> inPeer) override { Call<void>(this, probe::kPutPeer, arg::Proxy(inPeer, "inPeer")); }
-  void put_Numbers(smart_ptr<Numbers> inNumbers) override { Call<void>(this, probe::kPutNumbers, arg::Write<WriteNumbers>(inNumbers)); }
+  void put_NameA(const char* inName) override {
+    Call<void>(this, probe::kPutNameA, arg::TextA(inName));
+  }
+  void put_NameW(const char16_t* inName, uint32_t inLength) override {
+    Call<void>(this, probe::kPutNameW, arg::TextW(inName, inLength));
+  }
+  void put_Level(uint8_t inLevel) override {
+    Call<void>(this, probe::kPutLevel, arg::As<int16_t>(inLevel));
+  }
+  void put_Target(uint64_t inHandle) override {
+    Call<void>(this, probe::kPutTarget, arg::Id(inHandle));
+  }
+  void put_Key(const uint8_t* inKey, uint32_t inLength) override {
+    Call<void>(this, probe::kPutKey, inLength, arg::Bytes(inKey, inLength));
+  }
+  void put_Peer(smart_ptr<I_Probe> inPeer) override {
+    Call<void>(this, probe::kPutPeer, arg::Proxy(inPeer, "inPeer"));
+  }
+  void put_Numbers(smart_ptr<Numbers> inNumbers) override {
+    Call<void>(this, probe::kPutNumbers, arg::Write<WriteULongArray>(inNumbers));
+  }
 
-  uint32_t CountReleased() override { return Call<uint32_t, LevelsReleased>(this, probe::kCountReleased); }
-  bool ReadWithLockFree() override { return Call<LockFreeWhileRead, LevelsReleased>(this, probe::kReadWithLockFree); }
+  uint32_t CountReleased() override {
+    return Call<uint32_t, LevelsReleased>(this, probe::kCountReleased);
+  }
+  bool ReadWithLockFree() override {
+    return Call<LockFreeWhileRead, LevelsReleased>(this, probe::kReadWithLockFree);
+  }
   uint32_t Download(uint32_t inChunks) override;
 
   bool get_Local() override { return local::True(); }

@@ -11,6 +11,7 @@
 #include "runtime/connection/Errors.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/raised.h"
 #include "tests/runtime/proxy/probe_proxies.h"
 
 namespace zel::test {
@@ -43,15 +44,10 @@ class ProxyTest : public ::testing::Test {
   smart_ptr<I_Connection> mConnection;
 };
 
-// Runs a call and hands back the xException it raised (code 0 when it raised none).
-template <class Call>
-xException Raised(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException& error) {
-    return error;
-  }
-  return xException(0u);
+// The remote handle a proxy's connectable part carries; 0 for null.
+inline uint64_t HandleOf(I_Unknown* inProxy) {
+  I_Connectable* part = QueryAs<I_Connectable>(inProxy);
+  return part != nullptr ? part->get_RemoteID() : 0;
 }
 
 }  // namespace zel::test

@@ -2,7 +2,6 @@
 // shape, String results kept per operation and object, errors and the lock depth, the
 // release-every-level and file-transfer variants, and the bodies answered on the client.
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,7 @@ using Bytes = peer::Bytes;
 
 class RemoteCall : public ProxyTest {
  protected:
-  // Whether a thread other than this one could take the connection lock now.
-  bool LockFreeForOthers() {
-    Thread_Mutex_Win* lock = mConnection->get_Mutex();
-    return std::async(std::launch::async, [lock] {
-             if (!lock->TryEnter()) return false;
-             lock->Leave();
-             return true;
-           }).get();
-  }
+  bool LockFreeForOthers() { return FreeForOtherThreads(mConnection->get_Mutex()); }
 };
 
 struct ArgumentCase {
@@ -132,17 +123,20 @@ TEST_F(RemoteCall, EachScalarResultIsReadInItsWidthAndSign) {
       {"bool", probe::kFlag, {0x01}, [](I_Probe& p) { EXPECT_TRUE(p.get_Flag()); }},
       {"i8", probe::kI8, {0xFF}, [](I_Probe& p) { EXPECT_EQ(p.get_I8(), -1); }},
       {"u8", probe::kU8, {0xFF}, [](I_Probe& p) { EXPECT_EQ(p.get_U8(), 255); }},
-      {"char16", probe::kChar, {0x4E, 0x2D}, [](I_Probe& p) { EXPECT_EQ(p.get_Char(), u'\u4E2D'); }},
+      {"char16", probe::kChar, {0x4E, 0x2D},
+       [](I_Probe& p) { EXPECT_EQ(p.get_Char(), u'\u4E2D'); }},
       {"i16", probe::kI16, {0xFF, 0xFE}, [](I_Probe& p) { EXPECT_EQ(p.get_I16(), -2); }},
       {"u16", probe::kU16, {0xFF, 0xFE}, [](I_Probe& p) { EXPECT_EQ(p.get_U16(), 0xFFFE); }},
-      {"i32", probe::kI32, {0xFF, 0xFF, 0xFF, 0xFD}, [](I_Probe& p) { EXPECT_EQ(p.get_I32(), -3); }},
+      {"i32", probe::kI32, {0xFF, 0xFF, 0xFF, 0xFD},
+       [](I_Probe& p) { EXPECT_EQ(p.get_I32(), -3); }},
       {"u32", probe::kU32, {0xFF, 0xFF, 0xFF, 0xFD},
        [](I_Probe& p) { EXPECT_EQ(p.get_U32(), 0xFFFFFFFDu); }},
       {"i64", probe::kI64, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFC},
        [](I_Probe& p) { EXPECT_EQ(p.get_I64(), -4); }},
       {"u64", probe::kU64, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01},
        [](I_Probe& p) { EXPECT_EQ(p.get_U64(), 0x8000000000000001u); }},
-      {"float", probe::kF32, {0xC0, 0x20, 0x00, 0x00}, [](I_Probe& p) { EXPECT_EQ(p.get_F32(), -2.5f); }},
+      {"float", probe::kF32, {0xC0, 0x20, 0x00, 0x00},
+       [](I_Probe& p) { EXPECT_EQ(p.get_F32(), -2.5f); }},
       {"double", probe::kF64, {0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
        [](I_Probe& p) { EXPECT_EQ(p.get_F64(), 1.5); }},
       {"bare handle", probe::kHandle, {0x00, 0x00, 0x01, 0x02},

@@ -1,0 +1,85 @@
+// zel::OC_NotificationCenter: the client side of the server-side notification center of one
+// session, made by system method 18 on the session socket; the notification thread hands
+// every notification to it, and it appends them to the connection's notification queue.
+//
+// The center keeps a plain, uncounted pointer to its connection and copies of the session's
+// streams. The connection detaches it when it closes or goes, so a center the application
+// still holds refuses every operation afterwards with zel::xConnectionError 0x8250B.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "platform/connection/I_NotificationCenter.h"
+#include "platform/core/Noncopyable.h"
+#include "platform/core/RefCount.h"
+#include "platform/records/ForeignPlugin.h"
+#include "platform/records/Notification.h"
+#include "platform/records/NotificationQueue.h"
+#include "platform/streams/Stream.h"
+
+namespace zel {
+
+class I_Connection;
+class PacketRcv;
+class PacketSnd;
+
+class OC_NotificationCenter final : public I_NotificationCenter,
+                                    noncopyable,
+                                    public ForeignPlugin_imp {
+ public:
+  static constexpr uint32_t kCreateCenter = 18;  // system method, to the session
+  static constexpr uint32_t kReleaseObject = 12;  // system method, to the center's handle
+  static const INTERFACE_ITEM sInterfaces[];
+
+  // Under the connection lock: system method 18 to the session; the reply's header names the
+  // center's handle. A reply other than 79 raises the server's error, and a connection that
+  // is not open raises zel::xConnectionError 0x82000; no center is made then.
+  explicit OC_NotificationCenter(I_Connection* inConnection);
+
+  // zel::I_NotificationCenter
+  smart_ptr<StringList> GetStringList4() override;                                  // 4
+  smart_ptr<StringList> GetStringList5() override;                                  // 5
+  smart_ptr<StringList> GetStringList6() override;                                  // 6
+  void PutString7(const String& inText) override;                                   // 7
+  void PutString8(const String& inText) override;                                   // 8
+  void Call9() override;                                                            // 9
+  void PutStrings10(const String& inFirst, const String& inSecond,
+                    int16_t inValue) override;                                      // 10
+
+  // Appends to the connection's queue, which the center took when it was made, without any
+  // lock of the connection: the notification thread calls it while a closer may hold them.
+  void AddNotification(smart_ptr<Notification> inNotification);
+  // Forgets the connection, the handle and the streams (under the connection lock).
+  void DetachConnection() noexcept;
+
+  uint64_t get_RemoteID() const noexcept { return mRemoteId.load(); }
+  bool get_IsAttached() const noexcept { return mConnection.load() != nullptr; }
+
+  ZEL_COUNTED_OBJECT(OC_NotificationCenter)
+
+ private:
+  // While attached, tells the server to release the center (system method 12) when the
+  // connection answers a ping; every failure there is swallowed.
+  ~OC_NotificationCenter() override;
+
+  // The remote call of a center (the steps of every stub, RemoteCall.h, with the center's
+  // own streams and its uncounted connection): the connection lock, the request to the
+  // center's handle with the arguments in their wire forms, the reply checked for 79, and
+  // the result read by Reader (none when it is null).
+  template <auto Reader = nullptr, class... Args>
+  auto Call(uint32_t inMethod, const Args&... inArgs);
+  // The connection while attached; a detached center raises 0x8250B.
+  I_Connection* AttachedConnection() const;
+
+  std::atomic<uint64_t> mRemoteId{0};
+  std::atomic<I_Connection*> mConnection;  // not counted; null once detached
+  smart_ptr<I_IStream> mInputStream;       // the session's, under the connection lock
+  smart_ptr<I_OStream> mOutputStream;
+  smart_ptr<NotificationQueue> mQueue;     // the connection's
+};
+
+// Makes the connection's center; the caller takes the first reference.
+OC_NotificationCenter* MakeNotificationCenterProxy(I_Connection* inConnection);
+
+}  // namespace zel

@@ -1,0 +1,99 @@
+// zel::NotificationChannel: a connection's second, always plain socket to the server's
+// notification port, and the thread that reads the notifications pushed on it and hands them
+// to the connection's notification center.
+//
+// The channel is opened by system method 19 on the new socket (answered with 79). From then on
+// the thread alone reads the socket: frames of code 84 carry one notification, frames of code
+// 85 a list of them, and each of those is acknowledged (code 79, header level 0x300) when the
+// session's protocol level is at least 0x378; frames of any other code are dropped. The thread
+// takes no lock of the connection, so a closer that holds the connection lock or sNetworkLock
+// may join it. Writes on the socket (the acknowledgements and the closer's disconnect) share
+// one small lock of the channel.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/compress/ZipCompressor.h"
+#include "platform/core/Noncopyable.h"
+#include "platform/core/SmartPtr.h"
+#include "platform/streams/Stream.h"
+
+namespace zel {
+
+class OC_NotificationCenter;
+class PacketRcv;
+class Thread_Simple;
+
+class NotificationChannel : noncopyable {
+ public:
+  static constexpr uint32_t kOpenChannel = 19;    // system method, on the notification socket
+  static constexpr uint32_t kOneNotification = 84;
+  static constexpr uint32_t kNotificationList = 85;
+  static constexpr uint32_t kAcknowledgement = 79;
+  static constexpr uint16_t kAcknowledgedFrom = 0x378;   // 888
+  static constexpr uint16_t kAcknowledgementLevel = 0x300;
+
+  // Where the channel connects, and the session it belongs to.
+  struct Target {
+    std::string host;
+    uint16_t port = 0;
+    uint16_t connectTimeoutSeconds = 0;
+    bool tls = false;  // the session's flag: the channel itself is plain whatever it says
+  };
+  struct Session {
+    uint64_t connectionId = 0;
+    uint16_t protocolVersion = 0;
+    bool wideIds = false;
+  };
+
+  NotificationChannel();
+  // Closes a channel still open, without a disconnect.
+  ~NotificationChannel();
+
+  // Connects a new plain socket and asks the server for the channel. False when the connect
+  // fails, or the server answers with anything but 79 or closes first; the socket stays for
+  // Close.
+  // Only while no thread runs (IsRunning false).
+  bool Open(const Target& inTarget, const Session& inSession);
+  // Starts the thread; every notification it reads goes to the center.
+  void Start(smart_ptr<OC_NotificationCenter> inCenter);
+
+  // Ends the channel: with inNotifyServer a disconnect (system method 2 at the session's level)
+  // on the notification socket first, whose failure is not reported; then the socket is shut
+  // down, the thread joined and the socket closed. Several closers may call it at once: one
+  // joins, the others wait for it. The closed stream stays until the next Open.
+  void Close(bool inNotifyServer);
+
+  // A stream exists, open or closed (the connection's settings stay fixed while it does).
+  bool HasStream() const noexcept { return mHasStream.load(); }
+  bool IsOpen() const noexcept { return mOpen.load(); }
+  bool IsRunning() const noexcept { return mRunning.load(); }
+
+ private:
+  // The thread's body and its steps (NotificationThread.cpp).
+  static uint32_t NotificationLoop(void* inChannel);
+  void ReadUntilClosed();
+  void HandOver(PacketRcv& inFrame);
+  void AcknowledgeNotification();
+
+  smart_ptr<I_IStream> mStream;
+  smart_ptr<I_OStream> mOutput;  // the same stream's writing side
+  Session mSession;
+  // The thread's own decompressor: the session's belongs to whoever holds the connection lock.
+  smart_ptr<ZipCompressor> mDecompressor;
+  smart_ptr<OC_NotificationCenter> mCenter;
+  std::unique_ptr<Thread_Simple> mThread;
+
+  std::mutex mWriteLock;  // one frame at a time on the socket
+  bool mClosing = false;  // under mWriteLock: no acknowledgement follows the disconnect
+  std::mutex mCloseLock;  // one closer at a time
+  std::atomic<bool> mHasStream{false};
+  std::atomic<bool> mOpen{false};
+  std::atomic<bool> mRunning{false};
+};
+
+}  // namespace zel

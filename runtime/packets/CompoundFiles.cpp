@@ -1,0 +1,60 @@
+// The file-contents form: a whole local file inside one parameter (servers below level 850).
+#include <utility>
+#include <vector>
+
+#include "platform/files/File.h"
+#include "platform/values/OwnBytes.h"
+#include "runtime/connection/Errors.h"
+#include "runtime/packets/CompoundValues.h"
+#include "runtime/packets/FixParamCount.h"
+
+namespace zel {
+
+namespace {
+
+constexpr uint64_t kLargestContents = 0xFFFFFFFE;  // what one parameter can carry
+
+// Closes the file however the scope ends (Close raises nothing).
+class ClosesFile {
+ public:
+  explicit ClosesFile(I_File& inFile) : mFile(inFile) {}
+  ~ClosesFile() { mFile.Close(); }
+  ClosesFile(const ClosesFile&) = delete;
+  ClosesFile& operator=(const ClosesFile&) = delete;
+
+ private:
+  I_File& mFile;
+};
+
+}  // namespace
+
+void WriteFileContents(I_PacketSnd* inPacket, smart_ptr<I_Location> inLocation) {
+  smart_ptr<I_File> file = CreateFileA(inLocation);
+  file->Open();
+  ClosesFile closes(*file);
+  const uint64_t size = file->get_Length();
+  // A larger file would arrive as its size alone, that is as an empty file: refuse it
+  // before anything is put.
+  if (size > kLargestContents) throw xOSFileError(err::kFileError, inLocation->get_Path(), nullptr);
+  std::vector<char> contents(size, 0);
+  if (size != 0) file->Read(contents.data(), 0, static_cast<uint32_t>(size));
+
+  FixParamCount one(inPacket);
+  inPacket->PutU64(size);
+  if (size != 0) inPacket->PutBytes(contents.data(), static_cast<uint32_t>(size));
+}
+
+void ReadFileContents(I_PacketRcv* inPacket, smart_ptr<I_Location> inLocation) {
+  const uint64_t size = inPacket->ReadU64();
+  // More than the frame holds is a malformed reply; nothing is written then.
+  RequireRoom(*inPacket, size, 1);
+  std::vector<char> contents(size);
+  if (size != 0) inPacket->ReadBytes(contents.data(), static_cast<uint32_t>(size));
+
+  smart_ptr<I_File> file = CreateFileA(std::move(inLocation));
+  file->Create();
+  ClosesFile closes(*file);
+  if (size != 0) file->Write(contents.data(), 0, static_cast<uint32_t>(size));
+}
+
+}  // namespace zel

@@ -1,0 +1,76 @@
+// peer::NotificationPeer: the server's notification port on loopback. It answers the client's
+// channel request (system method 19), pushes its scripted frames (notifications of codes 84
+// and 85, frames of other codes, broken frames), then reads what the client sends until it
+// closes and keeps that as a log a test compares line by line:
+//
+//   "channel 0x378 0x1234"   the request, with its header level and target
+//   "ack 0x300 0x1234"       an acknowledgement (code 79), header level and target
+//   "disconnect 0x378"       the client's goodbye (system method 2)
+//   "closed"                 the client closed its socket
+//
+// Every wait of the peer is bounded, so a client fault fails the test instead of hanging it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/peer/wire_codec.h"
+
+namespace peer {
+
+inline constexpr uint32_t kOpenChannel = 19;
+inline constexpr uint32_t kOneNotification = 84;
+inline constexpr uint32_t kNotificationList = 85;
+inline constexpr uint32_t kCreateCenter = 18;
+
+// One notification as it travels: u32 code, String source, String text.
+struct Note {
+  uint32_t code = 0;
+  std::string source;
+  std::string text;
+};
+
+// A frame of code 84 with one notification, or of code 85 with a u32 count and the list;
+// either counts as one parameter.
+Bytes OneNotificationFrame(uint64_t inConnectionId, const Note& inNote, bool inWideIds = false);
+Bytes NotificationListFrame(uint64_t inConnectionId, const std::vector<Note>& inNotes,
+                            bool inWideIds = false);
+// A frame of any other code, carrying one u32.
+Bytes OtherFrame(uint64_t inConnectionId, uint32_t inCode, bool inWideIds = false);
+
+struct NotificationSettings {
+  uint64_t connectionId = 0x1234;
+  bool wideIds = false;
+  // The channel request: answered with 79, with the server's error, or by closing the socket.
+  enum class Answer { kAccept, kRefuse, kClose };
+  Answer answer = Answer::kAccept;
+  std::vector<Bytes> pushes = {};  // sent in order once the channel is open
+  bool dropAfterPushes = false;  // the server then closes the channel itself
+  // After the client has closed, the peer keeps its own end open until Release() (or the
+  // bound passes), so that a client waiting for the server's close would hang.
+  bool holdOpen = false;
+  size_t connections = 1;        // channels accepted one after the other
+};
+
+class NotificationPeer {
+ public:
+  // Null when no port can be had.
+  static std::unique_ptr<NotificationPeer> Start(NotificationSettings inSettings);
+  virtual ~NotificationPeer() = default;
+
+  virtual uint16_t port() const = 0;
+  // The log so far, once it has at least inLines lines or the wait has passed.
+  virtual std::vector<std::string> Log(size_t inLines = 0,
+                                       std::chrono::seconds inWait = std::chrono::seconds(10)) = 0;
+  // Ends a hold (holdOpen).
+  virtual void Release() = 0;
+  // Waits for the peer to finish; "" when every channel's script ran to its end.
+  virtual std::string Finish() = 0;
+  // Every byte the client sent on a channel; complete after Finish.
+  virtual Bytes Received(size_t inConnection = 0) = 0;
+};
+
+}  // namespace peer
