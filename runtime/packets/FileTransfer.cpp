@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/connection/I_Connection.h"
+#include "platform/files/File.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/PacketSnd.h"
 
@@ -20,6 +21,17 @@ FileForm FileFormFor(uint16_t inServerVersion) {
   if (inServerVersion < kFirstChunkLevel) return FileForm::kContents;
   if (inServerVersion < kReadinessLevel) return FileForm::kChunks;
   return FileForm::kChunks2;
+}
+
+smart_ptr<I_File> transfer::OpenLocalFile(const smart_ptr<I_Location>& inLocation, bool inCreate) {
+  if (!inLocation) throw xOSFileError(err::kTransferNoLocation, "null");
+  smart_ptr<I_File> file = CreateFileA(inLocation);
+  if (inCreate) {
+    file->Create();
+  } else {
+    file->Open();
+  }
+  return file;
 }
 
 FileTransfer::FileTransfer(I_Connection& inConnection)

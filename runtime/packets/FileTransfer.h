@@ -43,6 +43,10 @@ inline constexpr uint32_t kAcknowledge = 79;
 inline constexpr uint32_t kRefuse = 87;
 inline constexpr uint32_t kAbort = 69;
 inline constexpr uint16_t kVersion = 0x300;
+
+// The local file of a transfer, created (emptied) for receiving or opened for sending. A null
+// location raises 0x59502 "null"; the file's own errors pass.
+smart_ptr<I_File> OpenLocalFile(const smart_ptr<I_Location>& inLocation, bool inCreate);
 }  // namespace transfer
 
 // How a server of a level takes and gives files.

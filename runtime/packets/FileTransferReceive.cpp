@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/File.h"
 #include "platform/os/File.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/FileTransfer.h"
@@ -25,12 +24,6 @@ void Discard(I_File& inFile, const smart_ptr<I_Location>& inLocation) noexcept {
   }
 }
 
-smart_ptr<I_File> CreateForWriting(const smart_ptr<I_Location>& inLocation) {
-  if (!inLocation) throw xOSFileError(err::kTransferNoLocation, "null");
-  smart_ptr<I_File> file = CreateFileA(inLocation);
-  file->Create();
-  return file;
-}
 
 }  // namespace
 
@@ -98,7 +91,7 @@ FileTransfer::ChunkEnd FileTransfer::TakeChunk(PacketRcv& ioFrame, ReceivedFile&
 bool FileTransfer::ReceiveFileInChunks(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> created;
   try {
-    created = CreateForWriting(inFile);
+    created = transfer::OpenLocalFile(inFile, true);
   } catch (...) {
     KeepLocalError(inFile);
   }
@@ -129,7 +122,7 @@ smart_ptr<I_File> FileTransfer::ReceiveFile_Open(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> file;
   if (ready) {
     try {
-      file = CreateForWriting(inFile);
+      file = transfer::OpenLocalFile(inFile, true);
     } catch (...) {
       KeepLocalError(inFile);
     }

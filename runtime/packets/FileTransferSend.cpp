@@ -4,7 +4,6 @@
 #include <exception>
 #include <vector>
 
-#include "platform/files/File.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/packets/FileTransfer.h"
 
@@ -31,12 +30,6 @@ void ReadChunk(I_File& inFile, const smart_ptr<I_Location>& inLocation, std::vec
   }
 }
 
-smart_ptr<I_File> OpenForReading(const smart_ptr<I_Location>& inLocation) {
-  if (!inLocation) throw xOSFileError(err::kTransferNoLocation, "null");
-  smart_ptr<I_File> file = CreateFileA(inLocation);
-  file->Open();
-  return file;
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ bool FileTransfer::SendChunks(I_File& inFile, const smart_ptr<I_Location>& inLoc
 bool FileTransfer::SendFileInChunks(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> file;
   try {
-    file = OpenForReading(inFile);
+    file = transfer::OpenLocalFile(inFile, false);
   } catch (...) {
     mInput->MarkBroken();
     throw;
@@ -92,7 +85,7 @@ bool FileTransfer::SendFileInChunks(smart_ptr<I_Location> inFile) {
 smart_ptr<I_File> FileTransfer::SendFile_Open(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> file;
   try {
-    file = OpenForReading(inFile);
+    file = transfer::OpenLocalFile(inFile, false);
   } catch (...) {
     KeepLocalError(inFile);
   }
