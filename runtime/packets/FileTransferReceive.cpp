@@ -24,7 +24,6 @@ void Discard(I_File& inFile, const smart_ptr<I_Location>& inLocation) noexcept {
   }
 }
 
-
 }  // namespace
 
 // The file being received: appended to in order, closed when it goes, and removed from the
