@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "runtime/connection/Errors.h"
 #include "runtime/connection/ProxyIdentity.h"
 
 namespace zel {
@@ -44,6 +45,12 @@ void RecordBuffer_Imp::ShowRow(uint32_t inRow) {
 
 void RecordBuffer_Imp::AllocateFieldRows() {
   ForEachField([&](I_Buffered_Field& ioField) { ioField.AllocateRows(mCapacity); });
+}
+
+void RecordBuffer_Imp::RequireConnection() const {
+  if (!Connection() || InputStream() == nullptr || OutputStream() == nullptr) {
+    throw xFeatureError(err::kFeature, "the record buffer has no connection");
+  }
 }
 
 }  // namespace zel

@@ -92,6 +92,8 @@ class RecordBuffer_Imp : public I_RecordBuffer, public OC_Connectable_Imp, nonco
   // The fields move to row inRow and load it (nothing for a row outside the column).
   void ShowRow(uint32_t inRow);
   void AllocateFieldRows();
+  // A buffer made without a connection (or before it opened) fetches nothing: 0xA000.
+  void RequireConnection() const;
 
   uint32_t mCapacity;
   FieldList* mFields;  // not counted

@@ -37,6 +37,7 @@ void CachedBuffer::Invalidate() {
 uint32_t CachedBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_t inPosition) {
   OC_Cache* cache = GetPacketCache();
   if (cache == nullptr) return DynamicBuffer::FetchRows(inRecord, inDirection, inPosition);
+  RequireConnection();
   const std::shared_ptr<PacketRcv> reply =
       cache->GetPacket(get_Connection(), Connection()->get_InputStream(),
                        Connection()->get_OutputStream(), this, get_RemoteID(), mRecordCount,

@@ -60,6 +60,7 @@ uint32_t DynamicBuffer::SlotForRecord(uint32_t inRecord, bool inSearch) const {
 }
 
 uint32_t DynamicBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_t inPosition) {
+  RequireConnection();
   const smart_ptr<I_Connection>& connection = Connection();
   Thread_Mutex_Win& lock = *connection->get_Mutex();
   MutexLock hold(lock);

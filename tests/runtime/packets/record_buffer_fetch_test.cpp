@@ -64,6 +64,12 @@ TEST_F(RecordBufferFetch, TheLockIsFreeWhileTheRowsAreSpreadAndBackAfterwards) {
   EXPECT_EQ(freeForOthers, (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(RecordBufferFetch, ABufferWithoutAConnectionFetchesNothing) {
+  MakeFields();
+  smart_ptr<DynamicBuffer> buffer(new DynamicBuffer(5, 2, mFields, nullptr, kRecordSet, false));
+  EXPECT_EQ(Raised([&] { buffer->First(); }).get_ErrorCode(), err::kFeature);
+}
+
 // Three records as a client-side cursor's reply carries them, read into a static buffer.
 class StaticBufferTest : public RecordBufferTest {
  protected:
