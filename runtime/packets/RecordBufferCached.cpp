@@ -38,6 +38,7 @@ uint32_t CachedBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_
   OC_Cache* cache = GetPacketCache();
   if (cache == nullptr) return DynamicBuffer::FetchRows(inRecord, inDirection, inPosition);
   RequireConnection();
+  mRowsFetched = 0;
   const std::shared_ptr<PacketRcv> reply =
       cache->GetPacket(get_Connection(), Connection()->get_InputStream(),
                        Connection()->get_OutputStream(), this, get_RemoteID(), mRecordCount,

@@ -61,6 +61,7 @@ uint32_t DynamicBuffer::SlotForRecord(uint32_t inRecord, bool inSearch) const {
 
 uint32_t DynamicBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_t inPosition) {
   RequireConnection();
+  mRowsFetched = 0;
   const smart_ptr<I_Connection>& connection = Connection();
   Thread_Mutex_Win& lock = *connection->get_Mutex();
   MutexLock hold(lock);
@@ -102,7 +103,6 @@ void DynamicBuffer::ClearWindow() {
 bool DynamicBuffer::Refetch(uint8_t inDirection, uint32_t inPosition) {
   ClearWindow();
   MoveFieldsTo(1);
-  mRowsFetched = 0;
   if (mRecordCount == 0) return false;
   return FetchRows(1, inDirection, inPosition) >= 1;
 }
