@@ -32,14 +32,8 @@ RemoteExchange::RemoteExchange(const OC_Connectable_Imp& inPart, uint32_t inMeth
       mRequest(inPart.OutputStream(), inPart.get_RemoteID(), inMethod, inPart.Connection()),
       mReply(inPart.InputStream(), inPart.Connection()) {}
 
-TransferStreams RemoteExchange::Streams() const {
-  I_Connection& connection = *mPart.Connection();
-  return {mPart.OutputStream(), mPart.InputStream(), connection.get_Compressor(),
-          connection.get_WideIDs(), connection};
-}
-
 void RemoteExchange::Check(uint32_t inExpected) {
-  mPart.Connection()->CheckReply(&mReply, inExpected);
+  mPart.Connection()->CheckReply(&CurrentReply(), inExpected);
 }
 
 smart_ptr<I_Connectable> FindLiveProxy(const OC_Connectable_Imp& inPart, uint64_t inHandle) {

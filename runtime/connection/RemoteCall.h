@@ -25,9 +25,15 @@
 //   Call<Shape, LevelsReleased>(...)   every level of the connection lock, the caller's too, is
 //                                      released from the arrival of the reply to the end, and
 //                                      taken back to its depth afterwards, also on an error
-//   CallWithTransfer<Shape>(this, kId, transfer, args...)
-//                                      runs transfer(TransferStreams) between sending the
-//                                      request and receiving the final reply, under the lock;
+//   CallWithTransfer<Shape>(this, kId, DownloadInto(file), args...)
+//                                      runs a file transfer (FileTransfer.h: UploadFrom,
+//                                      DownloadInto, or any callable taking FileTransfer&)
+//                                      between sending the request and its final reply, under
+//                                      the lock. The final reply is the frame that ended the
+//                                      exchange (the server's error where a chunk was due) or
+//                                      the next one; it is checked as usual, and only then is
+//                                      a failure on the client's side raised (a file that could
+//                                      not be read or written, a refusal).
 //                                      CallWithTransfer<Shape, LevelsReleased> releases after
 //                                      the final reply as above
 //
@@ -51,6 +57,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -60,6 +67,7 @@
 #include "runtime/connection/Connectable.h"
 #include "runtime/connection/RemoteArgs.h"
 #include "runtime/connection/RemoteResults.h"
+#include "runtime/packets/FileTransfer.h"
 #include "runtime/packets/PacketRcv.h"
 #include "runtime/packets/PacketSnd.h"
 
@@ -71,15 +79,6 @@ inline constexpr uint32_t kReplyOk = 79;
 struct LockHeld {};        // the one level is held to the end
 struct LevelsReleased {};  // every level is released while the reply is checked and read
 
-// What a file transfer runs on: the connection's streams, compressor and handle width.
-struct TransferStreams {
-  I_OStream* mOutput;
-  I_IStream* mInput;
-  smart_ptr<ZipCompressor> mCompressor;
-  bool mWideIds;
-  I_Connection& mConnection;
-};
-
 // One exchange of a call on a part: the level of the lock it holds, its request and its
 // reply. Made, it has entered the lock and begun the request; gone, it has left that level,
 // after the reply and the request.
@@ -89,11 +88,14 @@ class OSTRANA_EXPORT RemoteExchange : noncopyable {
 
   PacketSnd& Request() noexcept { return mRequest; }
   void Send() { mRequest.Send(); }
-  TransferStreams Streams() const;
   void Receive() { mReply.Receive(); }
+  // Takes a reply that arrived by another road (the final reply of a file transfer) as this
+  // exchange's reply.
+  void AdoptReply(std::unique_ptr<PacketRcv> inReply) noexcept { mAdopted = std::move(inReply); }
   // The reply code must be the expected one; any other raises the server's error.
   void Check(uint32_t inExpected = kReplyOk);
-  ReplyOf Reply() noexcept { return {mReply, mPart, mMethod}; }
+  ReplyOf Reply() noexcept { return {CurrentReply(), mPart, mMethod}; }
+  I_Connection& Connection() const noexcept { return *mPart.Connection(); }
   Thread_Mutex_Win* Lock() const noexcept { return mLevel.mLock; }
 
  private:
@@ -104,18 +106,27 @@ class OSTRANA_EXPORT RemoteExchange : noncopyable {
     Thread_Mutex_Win* mLock;
   };
 
+  PacketRcv& CurrentReply() noexcept { return mAdopted ? *mAdopted : mReply; }
+
   const OC_Connectable_Imp& mPart;
   uint32_t mMethod;
-  Level mLevel;  // before the packets: left after both are gone
+  Level mLevel;  // before the packets: left after all of them are gone
   PacketSnd mRequest;
   PacketRcv mReply;
+  std::unique_ptr<PacketRcv> mAdopted;
 };
 
 namespace remote_detail {
 
-struct NoTransfer {
-  void operator()(const TransferStreams&) const noexcept {}
-};
+struct NoTransfer {};
+
+// Checks the reply, raises what the transfer kept for after it, reads the result.
+template <class Shape>
+typename ResultShape<Shape>::Type Finish(RemoteExchange& ioExchange, FileTransfer* inTransfer) {
+  ioExchange.Check();
+  if (inTransfer != nullptr) inTransfer->RaiseFailure();
+  return ResultShape<Shape>::Read(ioExchange.Reply());
+}
 
 template <class Shape, class Form, class Transfer, class... Args>
 typename ResultShape<Shape>::Type Run(const OC_Connectable_Imp& inPart, uint32_t inMethod,
@@ -125,19 +136,21 @@ typename ResultShape<Shape>::Type Run(const OC_Connectable_Imp& inPart, uint32_t
   RemoteExchange exchange(inPart, inMethod);
   (arg::PutArg(exchange.Request(), inArgs), ...);
   exchange.Send();
-  if constexpr (!std::is_same_v<std::decay_t<Transfer>, NoTransfer>) {
-    std::forward<Transfer>(inTransfer)(exchange.Streams());
+  std::unique_ptr<FileTransfer> transfer;
+  if constexpr (std::is_same_v<std::decay_t<Transfer>, NoTransfer>) {
+    exchange.Receive();
+  } else {
+    transfer = std::make_unique<FileTransfer>(exchange.Connection());
+    std::forward<Transfer>(inTransfer)(*transfer);
+    exchange.AdoptReply(transfer->ReceiveFinalReply());
   }
-  exchange.Receive();
   if constexpr (std::is_same_v<Form, LevelsReleased>) {
     static_assert(!std::is_same_v<Shape, String>,
                   "a String result lives in the proxy and is read under the lock");
     ReleaseAllLevels released(exchange.Lock());
-    exchange.Check();
-    return ResultShape<Shape>::Read(exchange.Reply());
+    return Finish<Shape>(exchange, transfer.get());
   } else {
-    exchange.Check();
-    return ResultShape<Shape>::Read(exchange.Reply());
+    return Finish<Shape>(exchange, transfer.get());
   }
 }
 

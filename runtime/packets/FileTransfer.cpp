@@ -63,6 +63,8 @@ bool FileTransfer::Download(smart_ptr<I_Location> inFile, FileForm inForm) {
   return false;
 }
 
+FileForm FileTransfer::ServerForm() const { return FileFormFor(mConnection.get_ServerVersion()); }
+
 std::unique_ptr<PacketRcv> FileTransfer::ReceiveFrame() {
   auto frame = std::make_unique<PacketRcv>(mInput.get(), nullptr, mCompressor, mWideIds);
   frame->Receive();

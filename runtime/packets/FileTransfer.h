@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/compress/ZipCompressor.h"
@@ -70,6 +71,8 @@ class FileTransfer : noncopyable {
   // through; RaiseFailure tells why.
   bool Upload(smart_ptr<I_Location> inFile, FileForm inForm);
   bool Download(smart_ptr<I_Location> inFile, FileForm inForm);
+  // The form the connection's server takes and gives files in.
+  FileForm ServerForm() const;
 
   // The chunk routines, each after the caller's request. The senders read the file in chunks
   // of kFileChunkSize; the last carries the rest, and a file of 0 bytes is one chunk of 0.
@@ -115,6 +118,24 @@ class FileTransfer : noncopyable {
   std::exception_ptr mLocalError;          // raised once the final reply is in
   bool mRefused = false;
   String mPath;  // of the file that failed
+};
+
+// The transfers a remote call runs between its request and its final reply
+// (CallWithTransfer): the file sent after the request, or received before the final reply, in
+// the server's form unless a form is given.
+struct UploadFrom {
+  smart_ptr<I_Location> mFile;
+  std::optional<FileForm> mForm = std::nullopt;
+  void operator()(FileTransfer& ioTransfer) const {
+    ioTransfer.Upload(mFile, mForm.value_or(ioTransfer.ServerForm()));
+  }
+};
+struct DownloadInto {
+  smart_ptr<I_Location> mFile;
+  std::optional<FileForm> mForm = std::nullopt;
+  void operator()(FileTransfer& ioTransfer) const {
+    ioTransfer.Download(mFile, mForm.value_or(ioTransfer.ServerForm()));
+  }
 };
 
 // The rest of a request that carries a file, after its Send: the transfer in the form, the

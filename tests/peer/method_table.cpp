@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kUnexpected = 0x80002;
 
 struct Entry {
-  MethodTable::Builder builder;  // null for an error
+  MethodTable::CodedBuilder builder;  // null for an error
   uint32_t errorCode = 0;
   std::string errorMessage;
 };
@@ -55,7 +55,7 @@ struct MethodTable::State {
     }
     ParamReader request(inRequest.params, inWideIds);
     try {
-      entry.builder(request, reply.params);
+      reply.command = entry.builder(request, reply.params);
     } catch (const CodecError& error) {  // the request's parameters were not what it expected
       std::lock_guard<std::mutex> hold(lock);
       unexpected += std::string("Malformed request: ") + error.what() + "\n";
@@ -69,6 +69,14 @@ struct MethodTable::State {
 MethodTable::MethodTable() : mState(std::make_shared<State>()) {}
 
 MethodTable& MethodTable::On(uint64_t inTarget, uint32_t inMethod, Builder inBuilder) {
+  return OnCoded(inTarget, inMethod,
+                 [builder = std::move(inBuilder)](ParamReader& ioRequest, ParamWriter& outReply) {
+                   builder(ioRequest, outReply);
+                   return uint32_t{79};
+                 });
+}
+
+MethodTable& MethodTable::OnCoded(uint64_t inTarget, uint32_t inMethod, CodedBuilder inBuilder) {
   std::lock_guard<std::mutex> hold(mState->lock);
   mState->entries[{inTarget, inMethod}] = Entry{std::move(inBuilder), 0, {}};
   return *this;

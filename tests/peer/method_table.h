@@ -28,11 +28,14 @@ class MethodTable {
  public:
   // Reads what it needs of the request's parameters and writes the reply's.
   using Builder = std::function<void(ParamReader& ioRequest, ParamWriter& outReply)>;
+  // The same, returning the reply's code.
+  using CodedBuilder = std::function<uint32_t(ParamReader& ioRequest, ParamWriter& outReply)>;
 
   MethodTable();
 
   // Entries may be added or replaced at any time, also while a session runs.
   MethodTable& On(uint64_t inTarget, uint32_t inMethod, Builder inBuilder);
+  MethodTable& OnCoded(uint64_t inTarget, uint32_t inMethod, CodedBuilder inBuilder);
   // A reply with no parameters.
   MethodTable& OnEmpty(uint64_t inTarget, uint32_t inMethod);
   MethodTable& OnError(uint64_t inTarget, uint32_t inMethod, uint32_t inCode,

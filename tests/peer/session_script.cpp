@@ -180,7 +180,7 @@ SessionScript::Answer SessionScript::Handle(const Decoded& inRequest) {
     scripted = &found->second;
   }
   if (scripted->errorCode != 0) return {Error(scripted->errorCode, scripted->errorMessage)};
-  return {Reply(kReplyOk, scripted->params, headerLevel, scripted->target)};
+  return {Reply(scripted->command, scripted->params, headerLevel, scripted->target)};
 }
 
 // Checks the login by its level, then accepts or refuses it as a server would. A login that

@@ -39,6 +39,7 @@ struct ScriptedReply {
   std::string errorMessage;
   ParamWriter params = ParamWriter(false);
   std::optional<uint64_t> target = std::nullopt;  // the reply header's target; the connection id by default
+  uint32_t command = 79;  // the reply's code: 79, or another such as 15 for a file chunk
 };
 
 struct Request;

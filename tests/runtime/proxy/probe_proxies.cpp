@@ -2,7 +2,6 @@
 #include "tests/runtime/proxy/probe_proxies.h"
 
 #include <future>
-#include <vector>
 
 namespace zel::test {
 
@@ -20,24 +19,6 @@ bool LockFreeWhileRead::Read(const zel::ReplyOf& inReply) {
   const bool free = FreeForOtherThreads(ConnectionLockOf(inReply.mPart.Connection().get()));
   inReply.mPacket.ReadU32();
   return free;
-}
-
-// Each chunk arrives as a frame of u32 n, u64 bytes still to come and n bytes, and is
-// acknowledged with an empty frame of code 79 to target 0 at level 0x300.
-uint32_t OC_Gen_Probe::Download(uint32_t inChunks) {
-  const auto receiveChunks = [inChunks](const TransferStreams& inStreams) {
-    for (uint32_t i = 0; i < inChunks; ++i) {
-      PacketRcv chunk(inStreams.mInput, &inStreams.mConnection);
-      chunk.Receive();
-      std::vector<uint8_t> bytes(chunk.ReadU32());
-      chunk.ReadU64();
-      chunk.ReadBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
-      PacketSnd ack(inStreams.mOutput, 0, kReplyOk, nullptr, inStreams.mCompressor, 0x300,
-                    inStreams.mWideIds);
-      ack.Send();
-    }
-  };
-  return CallWithTransfer<uint32_t>(this, probe::kDownload, receiveChunks, inChunks);
 }
 
 const INTERFACE_ITEM OC_Probe::sInterfaces[] = {

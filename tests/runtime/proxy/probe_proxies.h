@@ -75,7 +75,8 @@ class I_Probe : public I_Unknown {
 
   virtual uint32_t CountReleased() = 0;  // every lock level released while it reads
   virtual bool ReadWithLockFree() = 0;   // likewise, reporting whether the lock was free
-  virtual uint32_t Download(uint32_t inChunks) = 0;  // a file transfer before the final reply
+  // A file received in chunks before the final reply.
+  virtual uint32_t Download(smart_ptr<I_Location> inTarget, uint32_t inChunks) = 0;
 
   virtual bool get_Local() = 0;               // answered on the client
   virtual const String& get_LocalName() = 0;  // likewise
@@ -181,7 +182,10 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
   bool ReadWithLockFree() override {
     return Call<LockFreeWhileRead, LevelsReleased>(this, probe::kReadWithLockFree);
   }
-  uint32_t Download(uint32_t inChunks) override;
+  uint32_t Download(smart_ptr<I_Location> inTarget, uint32_t inChunks) override {
+    return CallWithTransfer<uint32_t>(this, probe::kDownload,
+                                      DownloadInto{inTarget, FileForm::kChunks}, inChunks);
+  }
 
   bool get_Local() override { return local::True(); }
   const String& get_LocalName() override { return local::EmptyString(); }

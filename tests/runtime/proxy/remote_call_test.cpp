@@ -1,9 +1,14 @@
 // The remote call against the peer: the request bytes of each argument form, each result
 // shape, String results kept per operation and object, errors and the lock depth, the
 // release-every-level and file-transfer variants, and the bodies answered on the client.
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "platform/files/Location.h"
 
 #include "tests/runtime/proxy/proxy_fixture.h"
 
@@ -249,22 +254,47 @@ TEST_F(RemoteCall, TheReleasingFormTakesEveryLevelBackWhenItFails) {
   EXPECT_EQ(probe->CountReleased(), 5u);
 }
 
+// A file of the test's own, removed when the test ends.
+struct ScratchFile {
+  ScratchFile()
+      : path(std::filesystem::temp_directory_path() /
+             ("ostrana-probe-" + std::to_string(std::random_device{}()))) {}
+  ~ScratchFile() { std::filesystem::remove(path); }
+  smart_ptr<I_Location> At() const {
+    return smart_ptr<I_Location>(new Location(String::FromUtf8(path.string())));
+  }
+  std::string Contents() const {
+    std::string contents(std::filesystem::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary)
+        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return contents;
+  }
+  std::filesystem::path path;
+};
+
+constexpr uint32_t kChunk = 15;  // a file chunk: u32 n, u64 bytes still to come, n bytes
+
 TEST_F(RemoteCall, AFileTransferRunsBetweenTheRequestAndTheFinalReply) {
   smart_ptr<I_Probe> probe = Probe();
-  // The request is answered by the first chunk; each acknowledgement by the next chunk, and
+  // The request is answered by the first chunk, the first acknowledgement by the second and
   // the last one by the final reply.
-  mTable.On(kRoot, probe::kDownload, [](peer::ParamReader&, peer::ParamWriter& out) {
-    out.U32(3).U64(2).Raw(Bytes{0x01, 0x02, 0x03});
+  mTable.OnCoded(kRoot, probe::kDownload, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.U32(3).U64(2).Raw(Bytes{'a', 'b', 'c'});
+    return kChunk;
   });
   auto acks = std::make_shared<int>(0);
-  mTable.On(0, 79, [acks](peer::ParamReader&, peer::ParamWriter& out) {
+  mTable.OnCoded(0, 79, [acks](peer::ParamReader&, peer::ParamWriter& out) {
     if ((*acks)++ == 0) {
-      out.U32(2).U64(0).Raw(Bytes{0x04, 0x05});
-    } else {
-      out.U32(0x77);
+      out.U32(2).U64(0).Raw(Bytes{'d', 'e'});
+      return kChunk;
     }
+    out.U32(0x77);
+    return uint32_t{79};
   });
-  EXPECT_EQ(probe->Download(2), 0x77u);
+  ScratchFile file;
+  EXPECT_EQ(probe->Download(file.At(), 2), 0x77u);
+  EXPECT_EQ(file.Contents(), "abcde");
+  EXPECT_TRUE(LockFreeForOthers());
   const std::vector<peer::Request> requests = Requests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].command, probe::kDownload);
@@ -275,6 +305,20 @@ TEST_F(RemoteCall, AFileTransferRunsBetweenTheRequestAndTheFinalReply) {
     EXPECT_EQ(requests[i].version, 0x300);
     EXPECT_EQ(requests[i].paramCount, 0);
   }
+}
+
+// The server's error where a chunk is due is the call's final reply: it is raised with the
+// server's code and message, nothing is acknowledged, and the partial file is gone.
+TEST_F(RemoteCall, AnErrorWhereAChunkIsDueIsTheServersError) {
+  smart_ptr<I_Probe> probe = Probe();
+  mTable.OnError(kRoot, probe::kDownload, 0x4711, "No such file.");
+  ScratchFile file;
+  const xException raised = Raised([&] { probe->Download(file.At(), 1); });
+  EXPECT_EQ(raised.get_ErrorCode(), 0x4711u);
+  EXPECT_EQ(raised.get_ErrorString().toUtf8(), "No such file.");
+  EXPECT_FALSE(std::filesystem::exists(file.path));
+  EXPECT_TRUE(LockFreeForOthers());
+  EXPECT_EQ(Requests().size(), 1u);
 }
 
 TEST_F(RemoteCall, CompoundResultsComeFromTheirReader) {
