@@ -113,13 +113,13 @@ TEST_F(LocalizableSlots, AFailedTextGetterRaisesTheServersErrorAndKeepsTheLastTe
   mTableSettings->property11 = peer::WireText("one");
   const String& kept = table->get_Property11();
   mTable.OnError(kTable, ids::kGetProperty11, 0x7001, "No such property.");
-  const xException error = RaisedBy([&] { table->get_Property11(); });
+  const xException error = Raised([&] { table->get_Property11(); });
   EXPECT_EQ(error.get_ErrorCode(), 0x7001u);
   EXPECT_EQ(error.get_ErrorString().toUtf8(), "No such property.");
   EXPECT_EQ(kept.toUtf8(), "one");
 
   mTable.OnError(kTable, ids::kGetProperty6, 0x7002, "No such property.");
-  EXPECT_EQ(RaisedBy([&] { table->get_Property6(); }).get_ErrorCode(), 0x7002u);
+  EXPECT_EQ(Raised([&] { table->get_Property6(); }).get_ErrorCode(), 0x7002u);
   EXPECT_TRUE(mConnection->get_IsAlive());
 }
 
@@ -201,7 +201,7 @@ TEST_F(LocalizableSlots, AParentThatIsNoLocalizableOfThisConnectionIsRefusedBefo
   const size_t before = Requests().size();
   for (const auto& [name, parent] : kRefused) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(RaisedBy([&] { table->put_ParentLocalizable(parent, true); }).get_ErrorCode(), err::kFeature);
+    EXPECT_EQ(Raised([&] { table->put_ParentLocalizable(parent, true); }).get_ErrorCode(), err::kFeature);
   }
   EXPECT_EQ(Requests().size(), before);
   other->Close(true);

@@ -70,7 +70,7 @@ TEST(LocalizableSys, EveryRemoteSlotRaisesNotConnected) {
   };
   for (size_t slot = 0; slot < std::size(kRemote); ++slot) {
     SCOPED_TRACE(slot);
-    const xException error = RaisedBy([&] { kRemote[slot](*system); });
+    const xException error = Raised([&] { kRemote[slot](*system); });
     EXPECT_EQ(error.get_ErrorCode(), err::kNotConnected);
     EXPECT_EQ(error.get_Connection(), nullptr);
   }
@@ -83,7 +83,7 @@ TEST_F(LocalizableSysParent, ThePartsOfTablesAndDatabasesHaveNoConverterAndCanno
   EXPECT_EQ(table->get_Converter(), nullptr);
   EXPECT_EQ(table->get_Collator(), nullptr);
   const size_t before = Requests().size();
-  EXPECT_EQ(RaisedBy([&] { table->put_ParentLocalizable(System(), false); }).get_ErrorCode(), err::kFeature);
+  EXPECT_EQ(Raised([&] { table->put_ParentLocalizable(System(), false); }).get_ErrorCode(), err::kFeature);
   EXPECT_EQ(Requests().size(), before);
 }
 

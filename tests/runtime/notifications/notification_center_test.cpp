@@ -98,10 +98,10 @@ TEST_F(NotificationCenter, AServerErrorOfAnOperationLeavesTheCenterUsable) {
   smart_ptr<I_Connection> connection = Connect({}, session);
   connection->Open();
   smart_ptr<I_NotificationCenter> center = connection->GetNotificationCenter();
-  const xException error = RaisedBy([&] { center->Call9(); });
+  const xException error = Raised([&] { center->Call9(); });
   EXPECT_EQ(error.get_ErrorCode(), 0xBADu);
   EXPECT_EQ(error.get_ErrorString().toUtf8(), "No such center.");
-  EXPECT_EQ(RaisedBy([&] { center->Call9(); }).get_ErrorCode(), 0xBADu);
+  EXPECT_EQ(Raised([&] { center->Call9(); }).get_ErrorCode(), 0xBADu);
   EXPECT_TRUE(connection->get_IsAlive());
 }
 
@@ -109,7 +109,7 @@ TEST_F(NotificationCenter, ACenterTheServerRefusesFailsOpenWithTheServersError) 
   peer::SessionSettings session;
   session.replies[peer::kCreateCenter] = {.errorCode = 0x4711, .errorMessage = "No center."};
   smart_ptr<I_Connection> connection = Connect({}, session);
-  const xException error = RaisedBy([&] { connection->Open(); });
+  const xException error = Raised([&] { connection->Open(); });
   EXPECT_EQ(error.get_ErrorCode(), 0x4711u);
   EXPECT_EQ(error.get_ErrorString().toUtf8(), "No center.");
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
@@ -122,12 +122,12 @@ TEST_F(NotificationCenter, WithoutNotificationsTheCenterIsMadeOnFirstUseAndARefu
   mSession = peer::SessionPeer::Start(session);
   smart_ptr<I_Connection> connection = oclient::CreateConnection(
       String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), 5);
-  EXPECT_EQ(RaisedBy([&] { connection->GetNotificationCenter(); }).get_ErrorCode(), err::kNotConnected);
+  EXPECT_EQ(Raised([&] { connection->GetNotificationCenter(); }).get_ErrorCode(), err::kNotConnected);
   EXPECT_EQ(mSession->Trace(), Lines{});  // not open: nothing was sent
 
   connection->Open();
-  EXPECT_EQ(RaisedBy([&] { connection->GetNotificationCenter(); }).get_ErrorCode(), 0x4711u);
-  EXPECT_EQ(RaisedBy([&] { connection->GetNotificationCenter(); }).get_ErrorCode(), 0x4711u);
+  EXPECT_EQ(Raised([&] { connection->GetNotificationCenter(); }).get_ErrorCode(), 0x4711u);
+  EXPECT_EQ(Raised([&] { connection->GetNotificationCenter(); }).get_ErrorCode(), 0x4711u);
   EXPECT_TRUE(connection->get_IsAlive());  // a server error leaves the session open
   EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",
                                        "request 0x12 0x378", "ping 0x300"}));
@@ -141,7 +141,7 @@ TEST_F(NotificationCenter, ACenterDetachedByCloseRefusesEveryOperationAndSendsNo
   const size_t sent = mSession->Requests().size();
   for (const CallCase& c : CallCases()) {
     SCOPED_TRACE(c.name);
-    const xException error = RaisedBy([&] { c.call(*center); });
+    const xException error = Raised([&] { c.call(*center); });
     EXPECT_EQ(error.get_ErrorCode(), err::kCenterDetached);
   }
   center.reset();  // its destructor tells a detached center's server nothing either

@@ -34,7 +34,7 @@ TEST_F(NotificationClose, APortThatGivesNoChannelFailsOpenAndClosesTheSession) {
   for (const RefusalCase& c : kRefusals) {
     SCOPED_TRACE(c.name);
     smart_ptr<I_Connection> connection = Connect({.answer = c.answer});
-    const xException error = RaisedBy([&] { connection->Open(); });
+    const xException error = Raised([&] { connection->Open(); });
     EXPECT_EQ(error.get_ErrorCode(), err::kNotConnected);
     EXPECT_EQ(error.get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
     EXPECT_EQ(connection->get_ConnectionID64(), 0u);
@@ -51,7 +51,7 @@ TEST_F(NotificationClose, APortWhereNothingListensFailsOpenNamingIt) {
   smart_ptr<I_Connection> connection = oclient::CreateConnection(
       String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), 5);
   connection->UseNotifications();
-  const xException error = RaisedBy([&] { connection->Open(); });
+  const xException error = Raised([&] { connection->Open(); });
   EXPECT_EQ(error.get_ErrorCode(), err::kNotConnected);
   EXPECT_EQ(error.get_ErrorString().toUtf8(), PortMessage(nowhere));
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
@@ -121,7 +121,7 @@ TEST_F(NotificationClose, AReopenedSessionOpensANewChannelAndCenter) {
   ASSERT_EQ(Take(*connection, 1).size(), 1u);
   ASSERT_EQ(mChannel->Log(2).size(), 2u);  // acknowledged
   connection->Close(true);
-  EXPECT_EQ(RaisedBy([&] { first->Call9(); }).get_ErrorCode(), err::kCenterDetached);
+  EXPECT_EQ(Raised([&] { first->Call9(); }).get_ErrorCode(), err::kCenterDetached);
 
   connection->Open();
   smart_ptr<I_NotificationCenter> second = connection->GetNotificationCenter();
