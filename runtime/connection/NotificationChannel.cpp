@@ -44,13 +44,18 @@ bool NotificationChannel::Open(const Target& inTarget, const Session& inSession)
   if (SOCK_Connect(inTarget.tls, *SocketEndpointOf(stream.get()), address, &timeout) != 0) {
     return false;
   }
-  // A port that takes the connection but drops it before answering gives no channel either.
+  // A port that takes the connection but drops it before answering gives no channel either;
+  // nor does one that never answers: the answer is awaited no longer than the connect is, and
+  // only the thread's reads wait without a bound.
   try {
+    SOCK_Stream& endpoint = *SocketEndpointOf(stream.get());
+    endpoint.set_recv_timeout(inTarget.connectTimeoutSeconds);
     PacketSnd request(mOutput.get(), mSession.connectionId, kOpenChannel, nullptr, nullptr,
                       mSession.protocolVersion, mSession.wideIds);
     request.Send();
     PacketRcv reply(mStream.get(), nullptr, nullptr, mSession.wideIds);
     reply.Receive();
+    endpoint.set_recv_timeout(0);
     return reply.get_Command() == kAcknowledgement;
   } catch (const xException&) {
     return false;

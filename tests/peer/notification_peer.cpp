@@ -35,6 +35,10 @@ Bytes OneParameterFrame(const ParamWriter& inParams, uint64_t inTarget, uint32_t
   return EncodePlain(frame, inWideIds);
 }
 
+// Longer than a test waits for a call to return, so a client that waits for the answer for
+// ever is caught.
+constexpr std::chrono::milliseconds kSilenceBound{30000};
+
 class Peer final : public NotificationPeer {
  public:
   explicit Peer(NotificationSettings inSettings) : mSettings(std::move(inSettings)) {
@@ -96,6 +100,10 @@ class Peer final : public NotificationPeer {
       case NotificationSettings::Answer::kClose:
         ioConversation.Close();
         Add("dropped");
+        return;
+      case NotificationSettings::Answer::kSilent:
+        ioConversation.Stall(kSilenceBound);
+        Add("silence ended");
         return;
     }
     for (const Bytes& push : mSettings.pushes) ioConversation.Send(push);

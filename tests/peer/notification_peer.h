@@ -44,8 +44,9 @@ Bytes OtherFrame(uint64_t inConnectionId, uint32_t inCode, bool inWideIds = fals
 struct NotificationSettings {
   uint64_t connectionId = 0x1234;
   bool wideIds = false;
-  // The channel request: answered with 79, with the server's error, or by closing the socket.
-  enum class Answer { kAccept, kRefuse, kClose };
+  // The channel request: answered with 79, with the server's error, by closing the socket, or
+  // not at all (the peer stalls until the client closes or the stall's bound passes).
+  enum class Answer { kAccept, kRefuse, kClose, kSilent };
   Answer answer = Answer::kAccept;
   std::vector<Bytes> pushes = {};  // sent in order once the channel is open
   bool dropAfterPushes = false;  // the server then closes the channel itself

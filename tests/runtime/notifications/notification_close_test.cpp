@@ -2,6 +2,7 @@
 // the error naming it and closes the session; Close ends the channel first, returns while the
 // server keeps its socket open, and neither deadlocks nor joins twice when it is called with
 // the connection lock held or by two threads at once; a reopened session opens a new channel.
+#include <optional>
 #include <thread>
 
 #include "platform/core/Mutex.h"
@@ -41,6 +42,19 @@ TEST_F(NotificationClose, APortThatGivesNoChannelFailsOpenAndClosesTheSession) {
     EXPECT_EQ(mChannel->Log(c.log.size()), c.log);
     EXPECT_EQ(mSession->Trace(4), (Lines{"connect", "level 0x300", "login 0x378", "closed"}));
   }
+}
+
+// The channel request's answer is awaited no longer than the session's time-out: a port that
+// takes the request and never answers fails Open instead of holding the locks for ever.
+TEST_F(NotificationClose, APortThatNeverAnswersFailsOpenWithinTheTimeout) {
+  smart_ptr<I_Connection> connection = Connect({.answer = Answer::kSilent});
+  std::optional<xException> error;
+  EXPECT_TRUE(ReturnsWithinBound([&] { error = Raised([&] { connection->Open(); }); }));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->get_ErrorCode(), err::kNotConnected);
+  EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
+  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+  EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "silence ended"}));
 }
 
 TEST_F(NotificationClose, APortWhereNothingListensFailsOpenNamingIt) {
