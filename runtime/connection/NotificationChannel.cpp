@@ -63,6 +63,10 @@ bool NotificationChannel::Open(const Target& inTarget, const Session& inSession)
 }
 
 void NotificationChannel::Start(smart_ptr<OC_NotificationCenter> inCenter) {
+  std::lock_guard<std::mutex> closer(mCloseLock);
+  // A closer that came between Open and here has ended the channel: a thread started now
+  // would never be joined, and would pass for a running channel at the next Open.
+  if (!mOpen.load()) return;
   mCenter = std::move(inCenter);
   mThread = std::make_unique<Thread_Simple>(&NotificationChannel::NotificationLoop, this);
   mRunning.store(true);

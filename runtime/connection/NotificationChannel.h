@@ -59,7 +59,8 @@ class NotificationChannel : noncopyable {
   // Close.
   // Only while no thread runs (IsRunning false).
   bool Open(const Target& inTarget, const Session& inSession);
-  // Starts the thread; every notification it reads goes to the center.
+  // Starts the thread; every notification it reads goes to the center. A channel closed since
+  // its Open starts none.
   void Start(smart_ptr<OC_NotificationCenter> inCenter);
 
   // Ends the channel: with inNotifyServer a disconnect (system method 2 at the session's level)
