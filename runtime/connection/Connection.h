@@ -152,7 +152,7 @@ class OC_Connection final : public I_Connection,
   void StopNotifications(bool inNotifyServer);
   void CloseNotificationChannel(bool inNotifyServer);
 
-  osql::OC_SqlConnection& SqlConnection();
+  smart_ptr<osql::OC_SqlConnection> SqlConnection();
 
   bool mUseSSL = false;
   bool mNotificationsWanted = false;
@@ -171,7 +171,7 @@ class OC_Connection final : public I_Connection,
   uint32_t mProperties[2] = {1, 0};
   smart_ptr<ProxyRegistry> mRegistry;
   smart_ptr<ZipCompressor> mCompressor;
-  osql::OC_SqlConnection* mSqlConnection = nullptr;  // owned; deleted, never counted
+  osql::OC_SqlConnection* mSqlConnection = nullptr;  // holds one reference; see SqlConnection
   bool mWideIds = false;
   std::atomic<uint16_t> mNotificationPort{0};  // 0: taken from the login reply
   uint16_t mNotificationPortTried = 0;  // named by the error when the channel cannot open

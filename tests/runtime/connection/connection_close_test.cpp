@@ -1,6 +1,11 @@
 // Liveness and closing against the peer: the ping, closing with and without the goodbye,
 // reopening with a new registry, and the destructor's close.
+#include <atomic>
+#include <thread>
+
+#include "platform/sql/I_SqlConnection.h"
 #include "tests/runtime/connection/connection_fixture.h"
+#include "tests/support/error_code.h"
 
 namespace zel::test {
 namespace {
@@ -80,6 +85,26 @@ TEST_F(ConnectionClose, ClosingAConnectionNeverOpenedIsHarmless) {
   connection->Close(false);
   EXPECT_EQ(connection->get_StubRegistry(), nullptr);
   EXPECT_EQ(mPeer->Trace(), Lines{});
+}
+
+// Close deletes the SQL connection proxy while another thread's SQL slot may be handing its
+// call to it: the slot must keep the proxy alive until its call has returned (run under ASan).
+TEST_F(ConnectionClose, CloseRacingAnSqlSlotFreesNoProxyInUse) {
+  smart_ptr<I_Connection> connection = Connect({});
+  auto* sql = QueryAs<osql::I_SqlConnection>(connection.get());
+  ASSERT_NE(sql, nullptr);
+  constexpr int kRounds = 20000;
+  std::atomic<bool> done{false};
+  std::thread closer([&] {
+    while (!done.load()) connection->Close(false);
+  });
+  int refusals = 0;
+  for (int i = 0; i < kRounds; ++i) {
+    if (ErrorCodeOf([&] { sql->get_Short11(); }) == err::kFeature) ++refusals;
+  }
+  done.store(true);
+  closer.join();
+  EXPECT_EQ(refusals, kRounds);
 }
 
 TEST_F(ConnectionClose, TheLastReleaseClosesWithoutAGoodbye) {
