@@ -55,8 +55,8 @@ class NotificationChannel : noncopyable {
   ~NotificationChannel();
 
   // Connects a new plain socket and asks the server for the channel. False when the connect
-  // fails, or the server answers with anything but 79 or closes first; the socket stays for
-  // Close.
+  // fails, or the server answers with anything but 79, closes first or gives no answer within
+  // the connect's time-out; the socket stays for Close.
   // Only while no thread runs (IsRunning false).
   bool Open(const Target& inTarget, const Session& inSession);
   // Starts the thread; every notification it reads goes to the center. A channel closed since
