@@ -7,7 +7,6 @@
 #include "runtime/connection/Connection.h"
 #include "runtime/connection/ConnectionSupport.h"
 #include "runtime/connection/Errors.h"
-#include "runtime/connection/ConnectionSupport.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
 #include "runtime/packets/PacketRcv.h"
@@ -163,6 +162,10 @@ void OC_Connection::Login(uint64_t inQueryMilliseconds) {
     if (level >= 0x375) request.PutI16(static_cast<int16_t>(mUseSSL ? mTimeoutSeconds / 3 : 0));
   }
   request.Send();
+  // The request carried the password's digest (or the password): no copy of it stays behind
+  // in the packet's block or the stream's write buffer.
+  request.Wipe();
+  if (auto* stream = dynamic_cast<Binary_Socket_Stream*>(mOutputStream.get())) stream->WipeBuffer();
 }
 
 // The login reply: code 79, and from server level 0x364 the notification port when none was set.

@@ -7,6 +7,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/crypto/MD5.h"
+
 namespace zel {
 
 namespace {
@@ -54,6 +56,10 @@ void Binary_Socket_Stream::WriteBuffered(const uint8_t* inBytes, uint32_t inCoun
   } else {
     WriteRaw(inBytes + room, rest);
   }
+}
+
+void Binary_Socket_Stream::WipeBuffer() noexcept {
+  if (mStart != nullptr) SecureWipe(mStart, static_cast<size_t>(mEnd - mStart));
 }
 
 void Binary_Socket_Stream::Flush() {

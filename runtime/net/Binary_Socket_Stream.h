@@ -41,6 +41,8 @@ class OSTRANA_EXPORT Binary_Socket_Stream : public Stream_Imp, public I_IStream,
   void Flush() override;
   // Drops what the buffer holds.
   void Reset() override { mCursor = mStart; }
+  // Overwrites the whole write buffer with 0, after a request that carried a secret has gone.
+  void WipeBuffer() noexcept;
 
   // I_IStream reads: each takes exactly its bytes with one ReadRaw.
   I_IStream& get(char16_t* outText, int32_t inCount) override;

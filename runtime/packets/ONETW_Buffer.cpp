@@ -1,6 +1,8 @@
 // Growth of the packet buffer.
 #include "runtime/packets/ONETW_Buffer.h"
 
+#include "platform/crypto/MD5.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,8 @@ uint32_t ONETW_Buffer::GrownCapacity(uint32_t inCapacity, uint64_t inNeeded) {
   } while (capacity <= static_cast<double>(inNeeded) && capacity < kLargest);
   return static_cast<uint32_t>(capacity);
 }
+
+void ONETW_Buffer::Wipe() noexcept { SecureWipe(mData, mCapacity); }
 
 uint8_t* ONETW_Buffer::ExtendBeyondCapacity(uint64_t inCount) {
   const uint64_t needed = uint64_t{offset()} + inCount;

@@ -26,6 +26,8 @@ class ONETW_Buffer {
   uint8_t* cursor() const { return mCursor; }
   uint32_t offset() const { return static_cast<uint32_t>(mCursor - mData); }
   void put_Cursor(uint8_t* inCursor) { mCursor = inCursor; }
+  // Overwrites every byte with 0 in a way the compiler keeps: for a frame that carried a secret.
+  void Wipe() noexcept;
   // The whole capacity counts as written: for a frame that is read straight into the buffer.
   void put_Full() { mSize = mCapacity; }
 

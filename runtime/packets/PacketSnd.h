@@ -33,6 +33,10 @@ class PacketSnd : public I_PacketSnd, public Packet {
   ~PacketSnd() override;
 
   void Send() override;
+  // Clears the frame's bytes once it has gone, for a frame that carried a secret.
+  void Wipe() noexcept {
+    if (mBuffer) mBuffer->Wipe();
+  }
   void Restart(uint64_t inTargetId, uint32_t inCommand, uint16_t inVersion) override;
   void put_Context(I_PacketContext* inContext) override { mContext = inContext; }
   I_PacketContext* get_Context() const override { return mContext; }
