@@ -11,7 +11,21 @@
 
 namespace zel::os {
 
+namespace {
+
+// The system takes a path up to its first 0 byte: a path that holds one would name another
+// file (which Create would truncate), so it names none.
+bool IsSystemPath(const std::string& inPath) noexcept {
+  return inPath.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
 int OpenFile(const std::string& inPath, FileMode inMode, int& outError) noexcept {
+  if (!IsSystemPath(inPath)) {
+    outError = EINVAL;
+    return kNoFile;
+  }
   const int flags = inMode == FileMode::kRead ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
   int file;
   do {
@@ -71,10 +85,14 @@ bool WriteAt(int inFile, const void* inBytes, uint32_t inCount, uint64_t inOffse
 
 bool PathExists(const std::string& inPath) noexcept {
   struct stat status {};
-  return ::stat(inPath.c_str(), &status) == 0;
+  return IsSystemPath(inPath) && ::stat(inPath.c_str(), &status) == 0;
 }
 
 bool RemoveFile(const std::string& inPath, int& outError) noexcept {
+  if (!IsSystemPath(inPath)) {
+    outError = EINVAL;
+    return false;
+  }
   if (::unlink(inPath.c_str()) == 0) return true;
   outError = errno;
   return false;

@@ -13,10 +13,12 @@ namespace zel {
 
 namespace {
 
+// inExpected is lowercase; only the ASCII capitals fold onto it.
 bool EqualsIgnoringAsciiCase(const char* inName, std::string_view inExpected) {
   size_t i = 0;
   for (; i < inExpected.size(); ++i) {
-    if (inName[i] == 0 || (inName[i] | 0x20) != inExpected[i]) return false;
+    const char c = inName[i] >= 'A' && inName[i] <= 'Z' ? static_cast<char>(inName[i] + 0x20) : inName[i];
+    if (c == 0 || c != inExpected[i]) return false;
   }
   return inName[i] == 0;
 }

@@ -57,6 +57,20 @@ TEST_F(FilesTest, FailuresNameThePath) {
   }
 }
 
+// A path that holds a 0 character names no file: it must not open, make or truncate the file
+// that the text before the 0 names.
+TEST_F(FilesTest, APathWithAZeroCharacterNamesNoFile) {
+  Put("kept.bin", "contents");
+  const std::string path = (mFolder / "kept.bin").string() + std::string(1, '\0') + ".new";
+  smart_ptr<I_Location> location(new Location(String::FromUtf8(path)));
+  smart_ptr<I_File> file = CreateFileA(location);
+  EXPECT_EQ(CodeOf([](I_File& f) { f.Create(); }, *file), err::kFileError);
+  EXPECT_EQ(CodeOf([](I_File& f) { f.Open(); }, *file), err::kFileError);
+  EXPECT_FALSE(file->get_IsOpen());
+  EXPECT_FALSE(location->get_Exists());
+  EXPECT_EQ(Contents("kept.bin"), "contents");
+}
+
 TEST_F(FilesTest, LocationExistsAndFileName) {
   smart_ptr<I_Location> location = At("here.txt");
   EXPECT_FALSE(location->get_Exists());

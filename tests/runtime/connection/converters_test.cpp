@@ -175,6 +175,8 @@ TEST(Converters, EncodingNamesChooseTheConverter) {
       {"UTF8", true},     {"UTF8-strict", true}, {"UTF-8", true},        {"utf-8", true},
       {"utf8", true},     {"Utf-8", true},       {nullptr, false},       {"", false},
       {"UTF-16", false},  {"utf8x", false},      {"windows-1252", false}, {"UTF", false},
+      // Only letters have a case: control characters do not stand for '-' or a digit.
+      {"utf\r8", false}, {"utf-\x18", false},   {"\x15tf8", false},
   };
   for (const Case& c : cases) {
     const std::unique_ptr<I_Converter> converter(CreateConverter(c.name));
