@@ -130,9 +130,19 @@ TEST(MutatedFrames, DamagedFramesReadOrAreRefused) {
     const Bytes good = compressed ? peer::EncodeCompressed(frame, wide) : peer::EncodePlain(frame, wide);
     const Bytes bad = Damage(good, rng);
 
+    // Sometimes a damaged reply is still owed before a good one; the compressor takes its
+    // input in pieces of a few sizes.
     smart_ptr<test::MemoryStream> stream(new test::MemoryStream);
+    const bool owed = Pick(rng, 3) == 0;
     stream->Feed(bad);
-    PacketRcv reply(stream.get(), nullptr, smart_ptr<I_Compressor>(new ZipCompressor), wide);
+    if (owed) {
+      stream->Feed(good);
+      stream->SetPendingReplies(1);
+    }
+    static constexpr uint32_t kPieces[] = {1, 7, 64, 1u << 16};
+    auto* zip = new ZipCompressor;
+    zip->put_BufferSize(kPieces[Pick(rng, 4)]);
+    PacketRcv reply(stream.get(), nullptr, smart_ptr<I_Compressor>(zip), wide);
     bool received = false;
     ExpectSound([&] { reply.Receive(); received = true; }, "round " + std::to_string(round));
     if (!received) {
