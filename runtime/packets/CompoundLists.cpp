@@ -19,29 +19,25 @@ constexpr uint64_t kNumberBytes = 4;
 constexpr uint64_t kNotificationBytes = 12;  // u32 and two empty Strings
 constexpr uint64_t kEventBytes = 12;
 
-// Reads the warnings and outputs that the flags announce into the result.
-void ReadResultTexts(I_PacketRcv* inPacket, uint16_t inFlags, OperationResult& ioResult) {
-  if (inFlags & OperationResult::kHasWarnings) {
-    smart_ptr<OperationResult::Texts> warnings;
-    ReadStringArray(inPacket, warnings);
-    ioResult.put_Warnings(std::move(warnings));
-  }
-  if (inFlags & OperationResult::kHasOutputs) {
-    smart_ptr<OperationResult::Texts> outputs;
-    ReadStringArray(inPacket, outputs);
-    ioResult.put_Outputs(std::move(outputs));
-  }
-}
-
 // The result form shared by dumps and imports: present, flags, the result's own numbers, then
-// the texts. A new result takes the flags that arrived; an existing one keeps its own.
+// the warnings and outputs that the flags announce. Everything is read before anything is
+// stored, so a malformed reply leaves an existing result as it was. A new result takes the
+// flags that arrived; an existing one keeps its own. inReadNumbers reads the numbers and
+// returns what stores them.
 template <class R, class ReadNumbers>
 void ReadResult(I_PacketRcv* inPacket, smart_ptr<R>& ioResult, ReadNumbers inReadNumbers) {
   if (!inPacket->ReadBool()) return;
   const uint16_t flags = inPacket->ReadU16();
+  const auto storeNumbers = inReadNumbers();
+  smart_ptr<OperationResult::Texts> warnings;
+  smart_ptr<OperationResult::Texts> outputs;
+  if (flags & OperationResult::kHasWarnings) ReadStringArray(inPacket, warnings);
+  if (flags & OperationResult::kHasOutputs) ReadStringArray(inPacket, outputs);
+
   smart_ptr<R> result = ioResult ? ioResult : smart_ptr<R>(new R(flags));
-  inReadNumbers(*result);
-  ReadResultTexts(inPacket, flags, *result);
+  storeNumbers(*result);
+  if (flags & OperationResult::kHasWarnings) result->put_Warnings(std::move(warnings));
+  if (flags & OperationResult::kHasOutputs) result->put_Outputs(std::move(outputs));
   ioResult = std::move(result);
 }
 
@@ -109,14 +105,21 @@ void ReadDTFormat(I_PacketRcv* inPacket, DTFormat& outFormat) {
 }
 
 void ReadDumpResult(I_PacketRcv* inPacket, smart_ptr<DumpResult>& ioResult) {
-  ReadResult(inPacket, ioResult, [&](DumpResult& ioDump) {
-    ioDump.put_SuccessfulCount(inPacket->ReadU32());
-    ioDump.put_FailedCount(inPacket->ReadU32());
+  ReadResult(inPacket, ioResult, [&] {
+    const uint32_t successful = inPacket->ReadU32();
+    const uint32_t failed = inPacket->ReadU32();
+    return [=](DumpResult& ioDump) {
+      ioDump.put_SuccessfulCount(successful);
+      ioDump.put_FailedCount(failed);
+    };
   });
 }
 
 void ReadImportResult(I_PacketRcv* inPacket, smart_ptr<ImportResult>& ioResult) {
-  ReadResult(inPacket, ioResult, [&](ImportResult& ioImport) { ioImport.put_AsULong(inPacket->ReadU32()); });
+  ReadResult(inPacket, ioResult, [&] {
+    const uint32_t number = inPacket->ReadU32();
+    return [=](ImportResult& ioImport) { ioImport.put_AsULong(number); };
+  });
 }
 
 void ReadNotification(I_PacketRcv* inPacket, smart_ptr<Notification>& outNotification) {

@@ -92,15 +92,16 @@ void ReadOneValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLo
   if (!value && inField != nullptr) {
     if (smart_ptr<I_Value> model = inField->get_Value()) value = model->Clone(false);
   }
-  if (!value) {
-    value = MakeValue(type, nullable, length, inField ? nullptr : inLocalizable, subValues);
-  } else if (type == kTypeCompound) {
+  const bool fresh = !value;
+  if (fresh) value = MakeValue(type, nullable, length, inField ? nullptr : inLocalizable, subValues);
+  // The own bytes first: when they fail, an existing value is left as it was.
+  const bool isNull = inPacket->ReadBool();
+  if (!isNull) OwnBytesOf(value.get()).From(inPacket, true);
+  if (!fresh && type == kTypeCompound) {
     if (auto* compound = QueryAs<I_ValueCompound>(value.get())) compound->put_SubValues(subValues);
   }
-  const bool isNull = inPacket->ReadBool();
   value->put_IsNull(isNull);
   value->put_CompareType(compareType);
-  if (!isNull) OwnBytesOf(value.get()).From(inPacket, true);
   ioValue = std::move(value);
 }
 
@@ -199,8 +200,8 @@ void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue) {
   if (!ioValue) throw xFeatureError(err::kFeature, "no value to read into");
   if (!inPacket->ReadBool()) return;
   const bool isNull = inPacket->ReadBool();
+  if (!isNull) OwnBytesOf(ioValue.get()).From(inPacket, true);  // when it fails, nothing changed
   ioValue->put_IsNull(isNull);
-  if (!isNull) OwnBytesOf(ioValue.get()).From(inPacket, true);
 }
 
 void ReadRowSet(I_PacketRcv* inPacket, smart_ptr<I_Set>& ioSet) {

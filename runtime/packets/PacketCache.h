@@ -58,6 +58,9 @@ class OC_Cache : noncopyable {
   void DropBuffer(const void* inBuffer);
   void DropRecord(const void* inBuffer, uint32_t inRecord);
   void DropRecordsFrom(const void* inBuffer, uint32_t inRecord);
+  // The record a fetch in that direction asks for: the key of its entry.
+  static uint32_t WantedRecord(uint32_t inRecordCount, uint32_t inCurrentRecord,
+                               uint8_t inDirection, uint32_t inPosition);
 
   uint32_t get_Budget() const { return mBudget; }
   // Bytes of the budget not used by entries.
@@ -68,8 +71,6 @@ class OC_Cache : noncopyable {
   using Recency = std::list<CachedPacket>;  // newest first
   using Records = std::map<uint32_t, Recency::iterator>;
 
-  static uint32_t WantedRecord(uint32_t inRecordCount, uint32_t inCurrentRecord,
-                               uint8_t inDirection, uint32_t inPosition);
   std::shared_ptr<PacketRcv> Fetch(I_Connection& inConnection, I_IStream* inInput,
                                    I_OStream* inOutput, uint64_t inRemoteId, uint32_t inRecord);
   // Makes room for inBytes by evicting the oldest entries; raises 0x53503 rather than evict

@@ -158,6 +158,15 @@ TEST(CompoundListTest, DumpAndImportResults) {
   ReadDumpResult(none.get(), absent);
   EXPECT_FALSE(absent);
 
+  // Outputs beyond the frame: the existing result keeps its numbers and warnings.
+  test::ReplyOf cut(Join({{0x01}, Be16(0x5), Be32(10), Be32(2), Be32(1), StrA("warn"), Be32(9)}));
+  smart_ptr<DumpResult> kept(new DumpResult(0x5));
+  kept->put_SuccessfulCount(1);
+  EXPECT_EQ(test::ErrorCodeOf([&] { ReadDumpResult(cut.get(), kept); }), err::kMalformedFrame);
+  EXPECT_EQ(kept->get_SuccessfulCount(), 1u);
+  EXPECT_EQ(kept->get_FailedCount(), 0u);
+  EXPECT_FALSE(kept->get_Warnings());
+
   test::ReplyOf import(Join({{0x01}, Be16(0x1), Be32(77), Be32(0)}));
   smart_ptr<ImportResult> result;
   ReadImportResult(import.get(), result);

@@ -241,6 +241,24 @@ TEST(CompoundValueTest, MalformedValuesAreRefusedAndChangeNothing) {
   EXPECT_FALSE(rows);
 }
 
+
+// A value read into an existing object whose own bytes run past the frame changes nothing of
+// it: neither its NULL state nor its compare type nor its sub-values.
+TEST(CompoundValueTest, MalformedValueReadIntoAnExistingOneLeavesItAsItWas) {
+  const Bytes truncatedLong = Join({Descriptor(kTypeLong, 4, true, kNew, 7), {0x00}, {0x01, 0x02}});
+  smart_ptr<I_Value> value = Make(kTypeLong);
+  value->put_IsNull(true);
+  test::ReplyOf reply(truncatedLong, kNew);
+  EXPECT_EQ(test::ErrorCodeOf([&] { ReadValueInto(reply.get(), value, nullptr); }), err::kMalformedFrame);
+  EXPECT_TRUE(value->get_IsNull());
+  EXPECT_EQ(value->get_CompareType(), 0u);
+
+  smart_ptr<I_Value> target = Make(kTypeLong);
+  target->put_IsNull(true);
+  test::ReplyOf object(Join({{0x01, 0x00}, {0x01, 0x02}}));
+  EXPECT_EQ(test::ErrorCodeOf([&] { ReadSerializableInto(object.get(), target); }), err::kMalformedFrame);
+  EXPECT_TRUE(target->get_IsNull());
+}
 TEST(CompoundValueTest, NullableObjects) {
   EXPECT_EQ(test::WriteParams([](I_PacketSnd* p) { WriteNullableSerializable(p, nullptr); }).params,
             Bytes{0x00});
