@@ -12,7 +12,7 @@ namespace zel {
 
 namespace {
 
-constexpr uint32_t WordsFor(uint32_t inBits) { return (inBits + 63) / 64; }
+constexpr uint32_t WordsFor(uint32_t inBits) { return static_cast<uint32_t>((uint64_t{inBits} + 63) / 64); }
 constexpr uint32_t BytesFor(uint32_t inBits) { return static_cast<uint32_t>((uint64_t{inBits} + 7) / 8); }
 
 }  // namespace

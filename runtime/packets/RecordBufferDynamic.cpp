@@ -19,6 +19,8 @@ DynamicBuffer::DynamicBuffer(uint32_t inRecordCount, uint32_t inCapacity,
                        inRemoteId),
       mFreeRows(new BitSet(inCapacity)),
       mNavigateByKey(inNavigateByKey) {
+  // Windows are computed by dividing by the capacity: a buffer needs room for one row.
+  if (inCapacity == 0) throw xFeatureError(err::kFeature, "inCapacity == 0");
   AllocateFieldRows();
 }
 

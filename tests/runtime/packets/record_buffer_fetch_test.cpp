@@ -70,6 +70,14 @@ TEST_F(RecordBufferFetch, ABufferWithoutAConnectionFetchesNothing) {
   EXPECT_EQ(Raised([&] { buffer->First(); }).get_ErrorCode(), err::kFeature);
 }
 
+TEST_F(RecordBufferFetch, ABufferWithoutRoomForARowIsRefused) {
+  MakeFields();
+  const xException raised =
+      Raised([&] { smart_ptr<DynamicBuffer>(new DynamicBuffer(5, 0, mFields, nullptr, kRecordSet, false)); });
+  EXPECT_EQ(raised.get_ErrorCode(), err::kFeature);
+  EXPECT_EQ(raised.get_ErrorString().toUtf8(), "inCapacity == 0");
+}
+
 // Three records as a client-side cursor's reply carries them, read into a static buffer.
 class StaticBufferTest : public RecordBufferTest {
  protected:
