@@ -39,14 +39,16 @@ uint32_t CachedBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_
   if (cache == nullptr) return DynamicBuffer::FetchRows(inRecord, inDirection, inPosition);
   RequireConnection();
   mRowsFetched = 0;
+  mLoaded = false;  // until the reply's rows are stored
   const uint32_t wanted = OC_Cache::WantedRecord(mRecordCount, mCurrent, inDirection, inPosition);
   const std::shared_ptr<PacketRcv> reply =
       cache->GetPacket(get_Connection(), Connection()->get_InputStream(),
                        Connection()->get_OutputStream(), this, get_RemoteID(), mRecordCount,
                        mCurrent, inDirection, inPosition);
-  mLoaded = true;
   try {
-    return mRowsFetched = StoreRows(*reply, inRecord);
+    mRowsFetched = StoreRows(*reply, inRecord);
+    mLoaded = true;
+    return mRowsFetched;
   } catch (...) {
     cache->DropRecord(this, wanted);  // a reply that cannot be read is not served again
     throw;

@@ -64,6 +64,8 @@ uint32_t DynamicBuffer::SlotForRecord(uint32_t inRecord, bool inSearch) const {
 uint32_t DynamicBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_t inPosition) {
   RequireConnection();
   mRowsFetched = 0;
+  // Until the reply has been checked and its rows stored, the window holds nothing to show.
+  mLoaded = false;
   const smart_ptr<I_Connection>& connection = Connection();
   Thread_Mutex_Win& lock = *connection->get_Mutex();
   MutexLock hold(lock);
@@ -72,13 +74,14 @@ uint32_t DynamicBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32
   request.PutU32(inPosition);
   request.PutU32(mCapacity);
   request.Send();
-  mLoaded = true;
   PacketRcv reply(InputStream(), connection);
   reply.Receive();
   // The reply is this thread's own from here: other callers may use the connection meanwhile.
   ReleaseAllLevels released(&lock);
   connection->CheckReply(&reply, kRowsReply);
-  return mRowsFetched = StoreRows(reply, inRecord);
+  mRowsFetched = StoreRows(reply, inRecord);
+  mLoaded = true;
+  return mRowsFetched;
 }
 
 uint32_t DynamicBuffer::StoreRows(I_PacketRcv& ioReply, uint32_t inRecord) {

@@ -77,7 +77,7 @@ class DynamicBuffer : public RecordBuffer_Imp {
 
   uint32_t mWindowStart = 0;
   smart_ptr<BitSet> mFreeRows;
-  bool mLoaded = false;
+  bool mLoaded = false;  // the last fetch's reply was checked and its rows (if any) stored
   bool mPrepared = false;
   bool mNavigateByKey;
   bool mPositioned = true;

@@ -59,7 +59,8 @@ TEST_F(CachedBufferTest, RowsSeenBeforeComeFromTheCache) {
   EXPECT_EQ(GetPacketCache()->get_EntryCount(), 0u) << "a buffer takes its rows along";
 }
 
-// A reply whose rows do not fit is not kept: the next move asks the server again.
+// A reply whose rows do not fit is not kept and loads nothing: the next First asks the server
+// again.
 TEST_F(CachedBufferTest, AMalformedReplyIsNotKept) {
   peer::RecordSetScript set = RecordSet(3);
   set.answers[0] = {peer::RecordSetScript::Answer::Kind::kTooMany, 0, ""};
@@ -67,6 +68,8 @@ TEST_F(CachedBufferTest, AMalformedReplyIsNotKept) {
   smart_ptr<CachedBuffer> buffer = MakeCached(3);
   EXPECT_EQ(Raised([&] { buffer->First(); }).get_ErrorCode(), err::kMalformedFrame);
   EXPECT_EQ(GetPacketCache()->get_EntryCount(), 0u);
+  EXPECT_FALSE(buffer->Next()) << "nothing was loaded to move in";
+  EXPECT_EQ(Fetches().size(), 1u);
   ASSERT_TRUE(buffer->First());
   EXPECT_EQ(Shown(), 1u);
   EXPECT_EQ(Fetches().size(), 2u);

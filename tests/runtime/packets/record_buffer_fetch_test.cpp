@@ -3,6 +3,8 @@
 #include "tests/runtime/packets/record_buffer_fixture.h"
 
 #include <future>
+#include <ostream>
+#include <string>
 
 #include "runtime/packets/PacketRcv.h"
 #include "runtime/packets/RecordBufferStatic.h"
@@ -45,6 +47,53 @@ TEST_F(RecordBufferFetch, MoreRowsThanTheWindowHoldsIsMalformedAndStoresNothing)
   EXPECT_EQ(FieldFaults(), 0u);
   EXPECT_TRUE(mConnection->get_IsAlive()) << "the reply was read whole: the session is in step";
 }
+
+// A fetch that failed leaves no window behind: Next and Prev find nothing to move in (no
+// request, no empty row shown) and First asks the server again.
+struct Failure {
+  const char* name;
+  Answer answer;
+  friend void PrintTo(const Failure& inFailure, std::ostream* outStream) {
+    *outStream << inFailure.name;
+  }
+};
+
+class FailedFetch : public RecordBufferTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(FailedFetch, LeavesTheWindowUnloaded) {
+  const Answer failure = GetParam().answer;
+  const uint32_t code = failure.kind == Answer::Kind::kError ? failure.code : err::kMalformedFrame;
+  peer::RecordSetScript set = RecordSet(8);
+  set.answers[0] = failure;  // the first First
+  set.answers[1] = failure;  // First again: the server still fails
+  set.answers[3] = failure;  // Next into the second window
+  Serve(set);
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(8, 4);
+  EXPECT_EQ(Raised([&] { buffer->First(); }).get_ErrorCode(), code);
+  EXPECT_FALSE(buffer->Next()) << "nothing was loaded";
+  EXPECT_FALSE(buffer->Prev());
+  EXPECT_EQ(buffer->get_CurrentRecord(), 0u);
+  EXPECT_EQ(mRows.Count(kRecordSet), 1u) << "moves inside no window ask nothing";
+  EXPECT_EQ(Raised([&] { buffer->First(); }).get_ErrorCode(), code) << "fetched again";
+  EXPECT_EQ(mRows.Count(kRecordSet), 2u);
+
+  ASSERT_TRUE(buffer->First());
+  for (uint32_t r = 2; r <= 4; ++r) ASSERT_TRUE(buffer->Next());
+  EXPECT_EQ(Raised([&] { buffer->Next(); }).get_ErrorCode(), code);  // the second window
+  EXPECT_FALSE(buffer->Next()) << "the cleared window is not shown as records 5 to 8";
+  EXPECT_EQ(mRows.Count(kRecordSet), 4u);
+  ASSERT_TRUE(buffer->First()) << "fetched anew";
+  EXPECT_EQ(Shown(), 1u);
+  EXPECT_EQ(mRows.Count(kRecordSet), 5u);
+  EXPECT_EQ(FieldFaults(), 0u);
+  EXPECT_TRUE(mConnection->get_IsAlive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordBufferFetch, FailedFetch,
+    ::testing::Values(Failure{"ServerError", {Answer::Kind::kError, 0x000CC001, "Cursor is closed."}},
+                      Failure{"TooManyRows", {Answer::Kind::kTooMany, 0, ""}}),
+    [](const ::testing::TestParamInfo<Failure>& inInfo) { return std::string(inInfo.param.name); });
 
 TEST_F(RecordBufferFetch, TheLockIsFreeWhileTheRowsAreSpreadAndBackAfterwards) {
   Serve(RecordSet(3));
