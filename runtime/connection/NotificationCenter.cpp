@@ -3,6 +3,7 @@
 #include "runtime/connection/NotificationCenter.h"
 
 #include "platform/connection/I_Connection.h"
+#include "runtime/connection/Connection.h"
 #include "runtime/connection/Errors.h"
 #include "runtime/connection/RemoteCall.h"
 #include "runtime/packets/CompoundValues.h"
@@ -31,7 +32,7 @@ const INTERFACE_ITEM OC_NotificationCenter::sInterfaces[] = {
     {0, nullptr},
 };
 
-OC_NotificationCenter::OC_NotificationCenter(I_Connection* inConnection) : mConnection(inConnection) {
+OC_NotificationCenter::OC_NotificationCenter(OC_Connection* inConnection) : mConnection(inConnection) {
   if (inConnection == nullptr) throw xConnectionError(err::kNullConnection);
   smart_ptr<I_Connection> connection(inConnection);
   MutexLock hold(*inConnection->get_Mutex());
@@ -51,15 +52,14 @@ OC_NotificationCenter::OC_NotificationCenter(I_Connection* inConnection) : mConn
 }
 
 OC_NotificationCenter::~OC_NotificationCenter() {
-  I_Connection* connection = mConnection.load();
-  if (connection == nullptr) return;
+  const smart_ptr<I_Connection> connection = CountedConnection();
+  if (!connection) return;
   try {
     if (connection->get_IsAlive()) {
       MutexLock hold(*connection->get_Mutex());
-      smart_ptr<I_Connection> counted(connection);
-      PacketSnd release(mOutputStream.get(), mRemoteId.load(), kReleaseObject, counted);
+      PacketSnd release(mOutputStream.get(), mRemoteId.load(), kReleaseObject, connection);
       release.Send();
-      PacketRcv reply(mInputStream.get(), connection);
+      PacketRcv reply(mInputStream.get(), connection.get());
       reply.Receive();
     }
   } catch (...) {
@@ -67,21 +67,24 @@ OC_NotificationCenter::~OC_NotificationCenter() {
   }
 }
 
-I_Connection* OC_NotificationCenter::AttachedConnection() const {
-  I_Connection* connection = mConnection.load();
-  if (connection == nullptr) throw xConnectionError(err::kCenterDetached);
-  return connection;
+smart_ptr<I_Connection> OC_NotificationCenter::CountedConnection() const noexcept {
+  std::lock_guard<std::mutex> attach(mAttachLock);
+  OC_Connection* connection = mConnection.load();
+  if (connection == nullptr || !connection->AddRefIfLive()) return nullptr;
+  return smart_ptr<I_Connection>::Adopt(connection);
 }
 
 template <auto Reader, class... Args>
 auto OC_NotificationCenter::Call(uint32_t inMethod, const Args&... inArgs) {
-  I_Connection* connection = AttachedConnection();
+  const smart_ptr<I_Connection> connection = CountedConnection();  // released after the lock
+  if (!connection) throw xConnectionError(err::kCenterDetached);
   MutexLock hold(*connection->get_Mutex());
-  AttachedConnection();  // not detached while this thread waited for the lock
-  PacketSnd request(mOutputStream.get(), mRemoteId.load(), inMethod, smart_ptr<I_Connection>(connection));
+  // Not detached by a Close while this thread waited for the lock.
+  if (mConnection.load() == nullptr) throw xConnectionError(err::kCenterDetached);
+  PacketSnd request(mOutputStream.get(), mRemoteId.load(), inMethod, connection);
   (arg::PutArg(request, inArgs), ...);
   request.Send();
-  PacketRcv reply(mInputStream.get(), connection);
+  PacketRcv reply(mInputStream.get(), connection.get());
   reply.Receive();
   connection->CheckReply(&reply, kReplyOk);
   if constexpr (!std::is_same_v<decltype(Reader), std::nullptr_t>) {
@@ -112,16 +115,17 @@ void OC_NotificationCenter::AddNotification(smart_ptr<Notification> inNotificati
 }
 
 void OC_NotificationCenter::DetachConnection() noexcept {
-  I_Connection* connection = mConnection.load();
+  OC_Connection* connection = mConnection.load();
   if (connection == nullptr) return;
   MutexLock hold(*connection->get_Mutex());
+  std::lock_guard<std::mutex> attach(mAttachLock);  // no operation is counting it now
   mConnection.store(nullptr);
   mRemoteId.store(0);
   mInputStream.reset();
   mOutputStream.reset();
 }
 
-OC_NotificationCenter* MakeNotificationCenterProxy(I_Connection* inConnection) {
+OC_NotificationCenter* MakeNotificationCenterProxy(OC_Connection* inConnection) {
   return new OC_NotificationCenter(inConnection);
 }
 

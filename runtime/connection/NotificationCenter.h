@@ -4,11 +4,15 @@
 //
 // The center keeps a plain, uncounted pointer to its connection and copies of the session's
 // streams. The connection detaches it when it closes or goes, so a center the application
-// still holds refuses every operation afterwards with zel::xConnectionError 0x8250B.
+// still holds refuses every operation afterwards with zel::xConnectionError 0x8250B. An
+// operation counts the connection under the center's own lock, and only while it is still
+// live, so that a connection whose last reference goes on another thread is neither revived
+// nor freed under the operation.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/connection/I_NotificationCenter.h"
 #include "platform/core/Noncopyable.h"
@@ -21,6 +25,7 @@
 namespace zel {
 
 class I_Connection;
+class OC_Connection;
 class PacketRcv;
 class PacketSnd;
 
@@ -35,7 +40,7 @@ class OC_NotificationCenter final : public I_NotificationCenter,
   // Under the connection lock: system method 18 to the session; the reply's header names the
   // center's handle. A reply other than 79 raises the server's error, and a connection that
   // is not open raises zel::xConnectionError 0x82000; no center is made then.
-  explicit OC_NotificationCenter(I_Connection* inConnection);
+  explicit OC_NotificationCenter(OC_Connection* inConnection);
 
   // zel::I_NotificationCenter
   smart_ptr<StringList> GetStringList4() override;                                  // 4
@@ -50,7 +55,8 @@ class OC_NotificationCenter final : public I_NotificationCenter,
   // Appends to the connection's queue, which the center took when it was made, without any
   // lock of the connection: the notification thread calls it while a closer may hold them.
   void AddNotification(smart_ptr<Notification> inNotification);
-  // Forgets the connection, the handle and the streams (under the connection lock).
+  // Forgets the connection, the handle and the streams (under the connection lock, then the
+  // center's).
   void DetachConnection() noexcept;
 
   uint64_t get_RemoteID() const noexcept { return mRemoteId.load(); }
@@ -69,17 +75,20 @@ class OC_NotificationCenter final : public I_NotificationCenter,
   // the result read by Reader (none when it is null).
   template <auto Reader = nullptr, class... Args>
   auto Call(uint32_t inMethod, const Args&... inArgs);
-  // The connection while attached; a detached center raises 0x8250B.
-  I_Connection* AttachedConnection() const;
+  // A reference to the connection while attached and live, taken under mAttachLock: a null
+  // one once detached or when its last reference is gone (its destructor detaches the center
+  // under the same lock, so the pointer stays valid while the lock is held).
+  smart_ptr<I_Connection> CountedConnection() const noexcept;
 
   std::atomic<uint64_t> mRemoteId{0};
-  std::atomic<I_Connection*> mConnection;  // not counted; null once detached
+  mutable std::mutex mAttachLock;          // the load and count of mConnection, and detaching
+  std::atomic<OC_Connection*> mConnection; // not counted; null once detached
   smart_ptr<I_IStream> mInputStream;       // the session's, under the connection lock
   smart_ptr<I_OStream> mOutputStream;
   smart_ptr<NotificationQueue> mQueue;     // the connection's
 };
 
 // Makes the connection's center; the caller takes the first reference.
-OC_NotificationCenter* MakeNotificationCenterProxy(I_Connection* inConnection);
+OC_NotificationCenter* MakeNotificationCenterProxy(OC_Connection* inConnection);
 
 }  // namespace zel

@@ -1,7 +1,9 @@
 // The notification center: made once per session by system method 18, bound to the handle the
 // reply names, refused with the server's error, and detached by Close; its remote operations
-// against the peer, one per argument form.
+// against the peer, one per argument form; a call racing the last release of its connection.
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "platform/records/ForeignPlugin.h"
 
@@ -147,6 +149,38 @@ TEST_F(NotificationCenter, ACenterDetachedByCloseRefusesEveryOperationAndSendsNo
   center.reset();  // its destructor tells a detached center's server nothing either
   connection.reset();
   EXPECT_EQ(mSession->Requests().size(), sent);
+}
+
+// One thread calls the center over and over while another drops the last reference to the
+// connection: each call either completes on a connection still counted, or finds the center
+// detached; none touches a connection being destroyed (the sanitizer build sees that).
+TEST_F(NotificationCenter, ACallRacingTheLastReleaseOfTheConnectionEndsDetached) {
+  constexpr int kRounds = 100;
+  constexpr int kCallBound = 100000;
+  peer::SessionSettings session;
+  session.replies[peer::kCreateCenter].target = kCenterHandle;
+  session.replies[0x25BAAC4E] = {};
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    mSession = peer::SessionPeer::Start(session);  // a peer serves a few sessions only
+    ASSERT_TRUE(mSession);
+    smart_ptr<I_Connection> connection = oclient::CreateConnection(
+        String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), 5);
+    connection->Open();
+    smart_ptr<I_NotificationCenter> center = connection->GetNotificationCenter();
+    std::atomic<bool> calling{false};
+    uint32_t code = 0;
+    std::thread caller([&] {
+      for (int i = 0; i < kCallBound && code == 0; ++i) {
+        code = ErrorCodeOf([&] { center->Call9(); });
+        calling.store(true);
+      }
+    });
+    while (!calling.load()) std::this_thread::yield();  // the caller's first call ends
+    connection.reset();
+    caller.join();
+    EXPECT_EQ(code, err::kCenterDetached);
+  }
 }
 
 }  // namespace
