@@ -36,6 +36,9 @@ class OC_Connection final : public I_Connection,
                             public ForeignPlugin_imp,
                             noncopyable {
  public:
+  // Whether the notification thread still reads its socket (for tests and diagnostics).
+  bool get_NotificationsReading() const noexcept { return mNotificationChannel.IsReading(); }
+
   static constexpr uint16_t kDefaultServerPort = 15432;    // the only port that is retried
   static constexpr uint16_t kAlternateServerPort = 15433;  // the retry port, kept once it worked
   static constexpr uint32_t kGreetingRefused = 0xDDDDDDDD;

@@ -68,6 +68,7 @@ void NotificationChannel::Start(smart_ptr<OC_NotificationCenter> inCenter) {
   // would never be joined, and would pass for a running channel at the next Open.
   if (!mOpen.load()) return;
   mCenter = std::move(inCenter);
+  mReading.store(true);  // before the thread, which clears it when its loop ends
   mThread = std::make_unique<Thread_Simple>(&NotificationChannel::NotificationLoop, this);
   mRunning.store(true);
 }

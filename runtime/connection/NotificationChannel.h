@@ -73,6 +73,8 @@ class NotificationChannel : noncopyable {
   bool HasStream() const noexcept { return mHasStream.load(); }
   bool IsOpen() const noexcept { return mOpen.load(); }
   bool IsRunning() const noexcept { return mRunning.load(); }
+  // The thread is in its loop: false again once its socket was closed, dropped or broken.
+  bool IsReading() const noexcept { return mReading.load(); }
 
  private:
   // The thread's body and its steps (NotificationThread.cpp).
@@ -95,6 +97,7 @@ class NotificationChannel : noncopyable {
   std::atomic<bool> mHasStream{false};
   std::atomic<bool> mOpen{false};
   std::atomic<bool> mRunning{false};
+  std::atomic<bool> mReading{false};
 };
 
 }  // namespace zel

@@ -13,11 +13,13 @@
 namespace zel {
 
 uint32_t NotificationChannel::NotificationLoop(void* inChannel) {
+  auto* channel = static_cast<NotificationChannel*>(inChannel);
   try {
-    static_cast<NotificationChannel*>(inChannel)->ReadUntilClosed();
+    channel->ReadUntilClosed();
   } catch (...) {
     // Nothing leaves a thread of the library; the channel just stops reading.
   }
+  channel->mReading.store(false);
   return 0;
 }
 

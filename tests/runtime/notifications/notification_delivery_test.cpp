@@ -1,6 +1,10 @@
 // Notifications end to end: what the peer pushes on the notification socket reaches the
 // connection's queue in order, acknowledged from level 888 only; frames of other codes and
 // frames whose notifications cannot be read are dropped and the thread goes on.
+#include <chrono>
+#include <thread>
+
+#include "runtime/connection/Connection.h"
 #include "tests/runtime/notifications/notification_fixture.h"
 
 namespace zel::test {
@@ -168,6 +172,13 @@ TEST_F(NotificationDelivery, ABrokenFrameEndsTheThreadAndTheSessionGoesOn) {
   smart_ptr<I_Connection> connection = Connect({.pushes = {One(1, "s", "before"), broken}});
   connection->Open();
   ASSERT_EQ(Take(*connection, 1).size(), 1u);
+  // The thread ends its loop on the broken frame (waited for with a bound).
+  const auto& session = static_cast<const OC_Connection&>(*connection);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (session.get_NotificationsReading() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(session.get_NotificationsReading());
   EXPECT_TRUE(connection->get_IsAlive());
   EXPECT_TRUE(ReturnsWithinBound([&] { connection->Close(true); }));
   // The broken stream carries nothing more, not even the disconnect.
