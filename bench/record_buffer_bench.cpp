@@ -9,7 +9,7 @@
 
 #include "ostrana/Client.h"
 #include "platform/connection/I_Connection.h"
-#include "runtime/packets/RecordBufferDynamic.h"
+#include "runtime/rows/RecordBufferDynamic.h"
 #include "tests/peer/row_fetch_peer.h"
 #include "tests/peer/session_peer.h"
 #include "tests/support/fake_field.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "ostrana/Client.h"
-#include "runtime/connection/ProxyIdentity.h"
-#include "runtime/connection/ProxyMakers.h"
-#include "runtime/connection/RemoteCall.h"
+#include "runtime/remote/ProxyIdentity.h"
+#include "runtime/remote/ProxyMakers.h"
+#include "runtime/remote/RemoteCall.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/raw_client.h"
 #include "tests/peer/session_peer.h"

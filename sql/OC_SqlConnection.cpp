@@ -2,7 +2,8 @@
 // stand in their place.
 #include "sql/OC_SqlConnection.h"
 
-#include "runtime/connection/Errors.h"
+#include "runtime/connection/SqlConnectionMaker.h"
+#include "runtime/errors/Errors.h"
 
 namespace zel::osql {
 
@@ -42,8 +43,16 @@ const String& OC_SqlConnection::get_String12(uint16_t) { NotOffered("SqlConnecti
 uint32_t OC_SqlConnection::get_Long13(uint32_t) { NotOffered("SqlConnection.get_Long13"); }
 uint32_t OC_SqlConnection::get_Long14(uint32_t) { NotOffered("SqlConnection.get_Long14"); }
 
-OC_SqlConnection* MakeSqlConnectionProxy(smart_ptr<I_Connection> inConnection) {
-  return new OC_SqlConnection(inConnection);
+I_SqlConnection* MakeSqlConnectionProxy(smart_ptr<I_Connection> inConnection) {
+  auto* proxy = new OC_SqlConnection(inConnection);
+  proxy->AddRef();
+  return proxy;
 }
+
+namespace {
+
+const bool kMakerRegistered = (RegisterSqlConnectionMaker(&MakeSqlConnectionProxy), true);
+
+}  // namespace
 
 }  // namespace zel::osql

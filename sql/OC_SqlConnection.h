@@ -45,8 +45,8 @@ class OC_SqlConnection : public I_SqlConnection {
   I_Connection* mConnection;
 };
 
-// A new proxy over the connection (the reference passed in is released). The caller owns the
-// proxy and deletes it; it counts no reference to it.
-OC_SqlConnection* MakeSqlConnectionProxy(smart_ptr<I_Connection> inConnection);
+// A new proxy over the connection (the reference passed in is released), with the one reference
+// that the caller owns. Registered with the connection when the library loads.
+I_SqlConnection* MakeSqlConnectionProxy(smart_ptr<I_Connection> inConnection);
 
 }  // namespace zel::osql

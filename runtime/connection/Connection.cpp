@@ -8,12 +8,11 @@
 #include "ostrana/Client.h"
 #include "platform/compress/ZipCompressor.h"
 #include "platform/crypto/MD5.h"
-#include "runtime/connection/Discovery.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/discovery/Discovery.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/connection/ConnectionSupport.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
-#include "sql/OC_SqlConnection.h"
 
 namespace zel {
 

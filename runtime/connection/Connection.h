@@ -20,22 +20,22 @@
 #include "platform/streams/Stream.h"
 #include "platform/records/ForeignPlugin.h"
 #include "platform/records/NotificationQueue.h"
-#include "runtime/connection/NotificationChannel.h"
-#include "runtime/connection/StubRegistry.h"
+#include "runtime/notify/NotificationCenter.h"
+#include "runtime/notify/NotificationChannel.h"
+#include "runtime/remote/StubRegistry.h"
 
 namespace zel {
 
 class SOCK_Stream;
 
-namespace osql {
-class OC_SqlConnection;
-}
-
 class OC_Connection final : public I_Connection,
                             public osql::I_SqlConnection,
                             public ForeignPlugin_imp,
+                            public CenterHost,
                             noncopyable {
  public:
+  I_Connection& HostConnection() noexcept override { return *this; }
+
   // Whether the notification thread still reads its socket (for tests and diagnostics).
   bool get_NotificationsReading() const noexcept { return mNotificationChannel.IsReading(); }
 
@@ -155,7 +155,7 @@ class OC_Connection final : public I_Connection,
   void StopNotifications(bool inNotifyServer);
   void CloseNotificationChannel(bool inNotifyServer);
 
-  smart_ptr<osql::OC_SqlConnection> SqlConnection();
+  smart_ptr<osql::I_SqlConnection> SqlConnection();
 
   bool mUseSSL = false;
   bool mNotificationsWanted = false;
@@ -174,7 +174,7 @@ class OC_Connection final : public I_Connection,
   uint32_t mProperties[2] = {1, 0};
   smart_ptr<ProxyRegistry> mRegistry;
   smart_ptr<ZipCompressor> mCompressor;
-  osql::OC_SqlConnection* mSqlConnection = nullptr;  // holds one reference; see SqlConnection
+  osql::I_SqlConnection* mSqlConnection = nullptr;  // holds one reference; see SqlConnection
   bool mWideIds = false;
   std::atomic<uint16_t> mNotificationPort{0};  // 0: taken from the login reply
   uint16_t mNotificationPortTried = 0;  // named by the error when the channel cannot open

@@ -2,8 +2,8 @@
 #include <charconv>
 
 #include "runtime/connection/Connection.h"
-#include "runtime/connection/Errors.h"
-#include "runtime/connection/ProcessLocks.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/locks/ProcessLocks.h"
 #include "runtime/connection/ConnectionSupport.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"

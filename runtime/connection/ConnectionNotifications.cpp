@@ -2,9 +2,9 @@
 // the start of Close, and the notification center and queue of the session.
 #include "runtime/connection/Connection.h"
 #include "runtime/connection/ConnectionSupport.h"
-#include "runtime/connection/Errors.h"
-#include "runtime/connection/NotificationCenter.h"
-#include "runtime/connection/ProcessLocks.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/notify/NotificationCenter.h"
+#include "runtime/locks/ProcessLocks.h"
 
 namespace zel {
 

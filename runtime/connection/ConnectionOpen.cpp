@@ -6,7 +6,7 @@
 #include "platform/crypto/MD5.h"
 #include "runtime/connection/Connection.h"
 #include "runtime/connection/ConnectionSupport.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
 #include "runtime/packets/PacketRcv.h"

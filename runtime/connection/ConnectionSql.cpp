@@ -1,22 +1,36 @@
 // The connection's osql::I_SqlConnection slots: each makes the SQL connection proxy on first use
 // and hands the call to the same slot of that proxy, returning its result unchanged.
 #include "runtime/connection/Connection.h"
-#include "runtime/connection/ProcessLocks.h"
-#include "sql/OC_SqlConnection.h"
+#include "runtime/locks/ProcessLocks.h"
+#include "runtime/connection/SqlConnectionMaker.h"
+#include "runtime/errors/Errors.h"
+
+#include <atomic>
 
 namespace zel {
+
+namespace {
+
+std::atomic<SqlConnectionMaker> gSqlConnectionMaker{nullptr};
+
+}  // namespace
+
+void RegisterSqlConnectionMaker(SqlConnectionMaker inMaker) noexcept { gSqlConnectionMaker.store(inMaker); }
+
+SqlConnectionMaker RegisteredSqlConnectionMaker() noexcept { return gSqlConnectionMaker.load(); }
 
 // Made under the connection lock and sNetworkLock, so that two first calls make one proxy.
 // The field holds one reference and each slot another for the length of its call, so a Close
 // on another thread, which lets the field's go under both locks, never frees a proxy in use.
-smart_ptr<osql::OC_SqlConnection> OC_Connection::SqlConnection() {
+smart_ptr<osql::I_SqlConnection> OC_Connection::SqlConnection() {
   MutexLock connection(mLock);
   MutexLock network(sNetworkLock());
   if (mSqlConnection == nullptr) {
-    mSqlConnection = osql::MakeSqlConnectionProxy(smart_ptr<I_Connection>(this));
-    mSqlConnection->AddRef();
+    const SqlConnectionMaker maker = RegisteredSqlConnectionMaker();
+    if (maker == nullptr) throw xFeatureError(err::kFeature, "SqlConnection");
+    mSqlConnection = maker(smart_ptr<I_Connection>(this));
   }
-  return smart_ptr<osql::OC_SqlConnection>(mSqlConnection);
+  return smart_ptr<osql::I_SqlConnection>(mSqlConnection);
 }
 
 smart_ptr<osql::I_Cursor> OC_Connection::SqlSelect(const String& inSql, uint16_t inLocation,
@@ -64,7 +78,7 @@ uint32_t OC_Connection::get_Long14(uint32_t inValue) { return SqlConnection()->g
 // it; the field is cleared first, so that the destructor's own calls on this connection cannot
 // reach it again.
 void OC_Connection::DeleteSqlConnection() noexcept {
-  if (osql::OC_SqlConnection* gone = std::exchange(mSqlConnection, nullptr)) gone->Release();
+  if (osql::I_SqlConnection* gone = std::exchange(mSqlConnection, nullptr)) gone->Release();
 }
 
 }  // namespace zel

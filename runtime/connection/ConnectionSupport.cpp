@@ -2,7 +2,7 @@
 #include "runtime/connection/ConnectionSupport.h"
 
 #include "platform/os/Locale.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/Socket_Stream_T.h"
 
 namespace zel {

@@ -3,7 +3,7 @@
 #include "ostrana/Client.h"
 #include "runtime/connection/Connection.h"
 #include "runtime/connection/ConnectionSupport.h"
-#include "runtime/connection/ProcessLocks.h"
+#include "runtime/locks/ProcessLocks.h"
 #include "runtime/connection/ConnectionSupport.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"

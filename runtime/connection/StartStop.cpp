@@ -10,8 +10,9 @@
 #include "platform/runtime/Init.h"
 #include "platform/threads/ThreadPool.h"
 #include "platform/values/ValueFactory.h"
-#include "runtime/connection/ProcessLocks.h"
+#include "runtime/locks/ProcessLocks.h"
 #include "runtime/connection/StartStop.h"
+#include "runtime/rows/PacketCache.h"
 
 #include <atomic>
 #include <exception>
@@ -23,13 +24,12 @@ namespace {
 
 int32_t gStartCount = 0;    // guarded by sInitLock; never below 0
 uint32_t gCacheBudget = 0;  // the first start's argument
-std::atomic<OC_Cache*> gPacketCache{nullptr};
 
 // First start, after the socket layer: the runtime, the cache, the standard values, the string
 // factory's consumer count and the thread pool. A cache or pool that cannot be made stays absent.
 void SetUp() {
   Init_OstranaDlls(true);
-  if (gCacheBudget != 0) gPacketCache = MakePacketCache(gCacheBudget);
+  if (gCacheBudget != 0) StartPacketCache(gCacheBudget);
   internal::RegisterStandardValues();
   ++String::sFactoryConsumersCount;
   if (gpThreadPool == nullptr) {
@@ -46,7 +46,7 @@ void TakeDown() noexcept {
   delete std::exchange(gpThreadPool, nullptr);
   DatabaseManager::get_DatabaseManager()->Destroy_Databases(true);
   osql::ProjectManager::get_ProjectManager()->Destroy_Projects(true);
-  DeletePacketCache(gPacketCache.exchange(nullptr));
+  StopPacketCache();
   if (--String::sFactoryConsumersCount == 0) String::sFactory = nullptr;
   os::NetworkCleanup();
 }
@@ -57,8 +57,6 @@ int32_t GetStartCount() {
   MutexLock hold(sInitLock());
   return gStartCount;
 }
-
-OC_Cache* GetPacketCache() noexcept { return gPacketCache.load(); }
 
 }  // namespace zel
 

@@ -2,7 +2,7 @@
 #include "runtime/net/SOCK_Stream.h"
 
 #include "platform/os/ErrorCodes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 
 namespace zel {
 

@@ -13,7 +13,7 @@
 #include "platform/core/Noncopyable.h"
 #include "platform/os/ErrorCodes.h"
 #include "platform/os/Resolve.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/TlsLibrary.h"
 
 namespace zel {

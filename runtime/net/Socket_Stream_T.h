@@ -14,7 +14,7 @@
 
 #include "platform/core/Export.h"
 #include "platform/core/RefCount.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/Binary_Socket_Stream.h"
 #include "runtime/net/SOCK_Stream.h"
 #include "runtime/net/SSL_SOCK_Stream.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/os/ErrorCodes.h"
-#include "runtime/connection/ProcessLocks.h"
+#include "runtime/locks/ProcessLocks.h"
 
 namespace zel {
 

@@ -4,7 +4,7 @@
 
 #include "platform/files/File.h"
 #include "platform/values/OwnBytes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/connection/I_Connectable.h"
 #include "platform/values/OwnBytes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 

@@ -10,7 +10,7 @@
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueRaw.h"
 #include "platform/values/ValueTypes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundListForm.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"

@@ -7,7 +7,7 @@
 
 #include "platform/connection/I_Connection.h"
 #include "platform/files/File.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketSnd.h"
 
 namespace zel {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/connection/I_Connection.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/FileTransfer.h"
 #include "runtime/packets/PacketSnd.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/os/File.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/FileTransfer.h"
 
 namespace zel {

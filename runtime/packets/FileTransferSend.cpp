@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/FileTransfer.h"
 
 namespace zel {

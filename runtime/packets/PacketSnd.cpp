@@ -6,7 +6,7 @@
 #include "platform/compress/ZipCompressor.h"
 #include "platform/connection/I_Connection.h"
 #include "platform/streams/Stream.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/ByteOrder.h"
 #include "runtime/packets/FrameCompression.h"
 #include "runtime/packets/FrameLayout.h"

@@ -7,7 +7,7 @@
 #include "platform/sets/ArraySet.h"
 #include "platform/sets/BitSet.h"
 #include "platform/sets/RowSet.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"
 

@@ -7,7 +7,7 @@
 #include "platform/values/I_Serializable.h"
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"
 #include "tests/support/value_cases.h"

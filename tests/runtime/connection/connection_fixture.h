@@ -11,8 +11,8 @@
 #include "ostrana/Client.h"
 #include "platform/compress/ZipCompressor.h"
 #include "platform/streams/Stream.h"
-#include "runtime/connection/Errors.h"
-#include "runtime/connection/StubRegistry.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/remote/StubRegistry.h"
 #include "tests/peer/session_peer.h"
 #include "tests/support/raised.h"
 

@@ -13,6 +13,7 @@
 #include "platform/os/Processors.h"
 #include "platform/threads/ThreadPool.h"
 #include "runtime/connection/StartStop.h"
+#include "runtime/rows/PacketCache.h"
 
 namespace zel {
 namespace {

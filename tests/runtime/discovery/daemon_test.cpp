@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/connection/Discovery.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/discovery/Discovery.h"
+#include "runtime/errors/Errors.h"
 #include "tests/runtime/discovery/NetworkNamespace.h"
 
 namespace zel {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/connection/Discovery.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/discovery/Discovery.h"
+#include "runtime/errors/Errors.h"
 #include "tests/runtime/discovery/FakeDnsSd.h"
 
 namespace zel {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/os/ErrorCodes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/SOCK_Stream.h"
 #include "tests/peer/peer_server.h"
 #include "tests/peer/raw_client.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "platform/core/SmartPtr.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/Socket_Stream_T.h"
 #include "tests/peer/peer_server.h"
 #include "tests/peer/tls_certs.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/os/ErrorCodes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/SSL_SOCK_Stream.h"
 #include "tests/peer/peer_server.h"
 #include "tests/peer/tls_certs.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/ONETW_Buffer.h"
 
 namespace zel {

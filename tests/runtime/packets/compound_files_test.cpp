@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/files/I_File.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/PacketSnd.h"
 #include "tests/support/packet_pair.h"

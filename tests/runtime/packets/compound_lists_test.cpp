@@ -9,7 +9,7 @@
 #include "platform/connection/I_Connection.h"
 #include "platform/core/RefCount.h"
 #include "platform/sets/BitSet.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"

@@ -9,7 +9,7 @@
 #include "platform/values/ValueCompound.h"
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "tests/support/error_code.h"
 #include "tests/support/packet_pair.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/compress/ZipCompressor.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketRcv.h"
 #include "tests/peer/wire_codec.h"
 #include "tests/support/fake_connection.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketSnd.h"
 #include "tests/peer/wire_codec.h"
 #include "tests/support/fake_connection.h"

@@ -13,7 +13,7 @@
 #include "platform/records/DTFormat.h"
 #include "platform/sets/BitSet.h"
 #include "platform/values/ValueTypes.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/PacketRcv.h"
 #include "tests/peer/wire_codec.h"

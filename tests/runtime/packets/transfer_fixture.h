@@ -10,7 +10,7 @@
 
 #include "ostrana/Client.h"
 #include "platform/connection/I_Connection.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/FileTransfer.h"
 #include "tests/peer/session_peer.h"
 #include "tests/peer/transfer_peer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/strings/String.h"
-#include "runtime/connection/Errors.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketRcv.h"
 #include "tests/peer/wire_codec.h"
 #include "tests/support/memory_stream.h"

@@ -1,0 +1,108 @@
+// zel::NotificationChannel: opening the second socket with system method 19, starting the
+// notification thread, and closing: the disconnect, the shutdown that wakes the thread, the
+// join, and only then the socket's close.
+#include "runtime/notify/NotificationChannel.h"
+
+#include <new>
+
+#include "platform/threads/Thread_Simple.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/notify/NotificationCenter.h"
+#include "runtime/net/INET_Addr.h"
+#include "runtime/net/SOCK_Connect.h"
+#include "runtime/net/Socket_Stream_T.h"
+#include "runtime/net/Time_Value.h"
+#include "runtime/packets/PacketRcv.h"
+#include "runtime/packets/PacketSnd.h"
+
+namespace zel {
+
+namespace {
+
+constexpr uint32_t kDisconnect = 2;  // system method
+
+}  // namespace
+
+NotificationChannel::NotificationChannel() : mDecompressor(new ZipCompressor) {}
+
+NotificationChannel::~NotificationChannel() { Close(false); }
+
+bool NotificationChannel::Open(const Target& inTarget, const Session& inSession) {
+  Close(false);  // a channel left from an earlier session
+  // No stream time-out: the thread waits for the next notification as long as it takes.
+  smart_ptr<I_IStream> stream(CreateSocketStream(0, kSocketWriteBuffer, false));
+  if (!stream) throw std::bad_alloc();
+  mStream = stream;
+  mOutput = smart_ptr<I_OStream>(QueryAs<I_OStream>(stream.get()));
+  mSession = inSession;
+  mClosing = false;
+  mHasStream.store(true);
+  mOpen.store(true);
+
+  const INET_Addr address(inTarget.host.c_str(), inTarget.port);
+  const Time_Value timeout(inTarget.connectTimeoutSeconds, 0);
+  if (SOCK_Connect(inTarget.tls, *SocketEndpointOf(stream.get()), address, &timeout) != 0) {
+    return false;
+  }
+  // A port that takes the connection but drops it before answering gives no channel either;
+  // nor does one that never answers: the answer is awaited no longer than the connect is, and
+  // only the thread's reads wait without a bound.
+  try {
+    SOCK_Stream& endpoint = *SocketEndpointOf(stream.get());
+    endpoint.set_recv_timeout(inTarget.connectTimeoutSeconds);
+    PacketSnd request(mOutput.get(), mSession.connectionId, kOpenChannel, nullptr, nullptr,
+                      mSession.protocolVersion, mSession.wideIds);
+    request.Send();
+    PacketRcv reply(mStream.get(), nullptr, nullptr, mSession.wideIds);
+    reply.Receive();
+    endpoint.set_recv_timeout(0);
+    return reply.get_Command() == kAcknowledgement;
+  } catch (const xException&) {
+    return false;
+  }
+}
+
+void NotificationChannel::Start(smart_ptr<OC_NotificationCenter> inCenter) {
+  std::lock_guard<std::mutex> closer(mCloseLock);
+  // A closer that came between Open and here has ended the channel: a thread started now
+  // would never be joined, and would pass for a running channel at the next Open.
+  if (!mOpen.load()) return;
+  mCenter = std::move(inCenter);
+  mReading.store(true);  // before the thread, which clears it when its loop ends
+  mThread = std::make_unique<Thread_Simple>(&NotificationChannel::NotificationLoop, this);
+  mRunning.store(true);
+}
+
+void NotificationChannel::Close(bool inNotifyServer) {
+  std::lock_guard<std::mutex> closer(mCloseLock);
+  if (!mOpen.load()) return;
+  {
+    std::lock_guard<std::mutex> writes(mWriteLock);
+    mClosing = true;
+    if (inNotifyServer) {
+      try {
+        PacketSnd goodbye(mOutput.get(), mSession.connectionId, kDisconnect, nullptr, nullptr,
+                          mSession.protocolVersion, mSession.wideIds);
+        goodbye.Send();
+      } catch (const xException&) {
+        // The server may have dropped the channel already.
+      }
+    }
+  }
+  // Wakes the thread out of its receive; the descriptor stays open until it has been joined.
+  SocketEndpointOf(mStream.get())->interrupt();
+  if (mThread) {
+    mThread->Join();
+    mThread.reset();
+  }
+  mRunning.store(false);
+  mCenter.reset();
+  try {
+    mStream->Close();
+  } catch (const xException&) {
+    // A failing linger still leaves the socket closed.
+  }
+  mOpen.store(false);
+}
+
+}  // namespace zel

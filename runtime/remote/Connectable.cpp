@@ -1,0 +1,47 @@
+// The connectable part of every proxy, and the lookups of lock and registry through a
+// connection.
+#include "runtime/remote/Connectable.h"
+
+namespace zel {
+
+OC_Connectable_Imp::~OC_Connectable_Imp() = default;
+
+void OC_Connectable_Imp::ReadRemoteID() {
+  if (mInputStream) mInputStream->get(mRemoteID);
+}
+
+void OC_Connectable_Imp::WriteRemoteID() {
+  if (mOutputStream) mOutputStream->put(mRemoteID);
+}
+
+// A null connection is kept too, but then the streams stay as they were.
+void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
+  mConnection = std::move(inConnection);
+  if (mConnection) {
+    mInputStream = mConnection->get_InputStream();
+    mOutputStream = mConnection->get_OutputStream();
+  }
+}
+
+String& OC_Connectable_Imp::StringResult(uint32_t inMethod) const {
+  for (auto& [method, text] : mStringResults) {
+    if (method == inMethod) return *text;
+  }
+  return *mStringResults.emplace_back(inMethod, std::make_unique<String>()).second;
+}
+
+OC_Connectable_Imp* ConnectablePartOf(I_Unknown* inObject) noexcept {
+  if (inObject == nullptr) return nullptr;
+  auto* part = static_cast<I_Connectable*>(inObject->QueryInterface(I_Connectable::kInterfaceId));
+  return dynamic_cast<OC_Connectable_Imp*>(part);
+}
+
+ProxyRegistry* GetStubRegistry(smart_ptr<I_Connection> inConnection) {
+  return inConnection ? inConnection->get_StubRegistry() : nullptr;
+}
+
+Thread_Mutex_Win* GetConnectionLock(smart_ptr<I_Connection> inConnection) {
+  return ConnectionLockOf(inConnection.get());
+}
+
+}  // namespace zel

@@ -1,0 +1,77 @@
+// Proxy makers: what turns a remote handle from a reply into a new proxy of the right class.
+//
+// Every maker is named Make, the class's name and Proxy, takes the handle and a counted
+// connection by value (and, for some, the kind code that follows the handle) and returns a
+// counted pointer to the class's primary interface. Most are one line over MakeProxy:
+//
+//   smart_ptr<I_IndexStyle> MakeIndexStyleProxy(uint64_t inHandle,
+//                                               smart_ptr<I_Connection> inConnection) {
+//     return MakeProxy<OC_IndexStyle, I_IndexStyle>(inHandle, std::move(inConnection));
+//   }
+//   smart_ptr<I_Table> MakeTableProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection) {
+//     return MakeProxy<OC_Table, I_Table>(inHandle, std::move(inConnection),
+//                                         [](OC_Table& ioTable) { ioTable.LoadFields(); });
+//   }
+//   smart_ptr<I_Link> MakeLinkProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
+//                                   int16_t inKind) {   // the kind's type is its wire width
+//     if (inKind == 3) {
+//       return MakeProxy<OC_LinkOnValues, I_Link>(inHandle, std::move(inConnection));
+//     }
+//     return MakeProxy<OC_Link, I_Link>(inHandle, std::move(inConnection));
+//   }
+//
+// Where the client has no class for a returned interface, the maker is MakeNullProxy<I>: such a
+// result is the registered proxy when the registry knows the handle, and null otherwise.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/connection/I_Connection.h"
+#include "platform/core/SmartPtr.h"
+#include "runtime/remote/Connectable.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/remote/ProxyIdentity.h"
+
+namespace zel {
+
+template <class Interface>
+smart_ptr<Interface> MakeNullProxy(uint64_t /*inHandle*/,
+                                   smart_ptr<I_Connection> /*inConnection*/) {
+  return nullptr;
+}
+
+// The class's own first step when it has none.
+struct NoFirstStep {
+  template <class Class>
+  void operator()(Class&) const noexcept {}
+};
+
+// The part a concrete proxy answers for I_Connectable: the one that carries its handle and
+// connection and that the registry holds.
+template <class Class>
+OC_Connectable_Imp& RegisteredPartOf(Class& inProxy) {
+  auto* connectable =
+      static_cast<I_Connectable*>(inProxy.QueryInterface(I_Connectable::kInterfaceId));
+  auto* part = dynamic_cast<OC_Connectable_Imp*>(connectable);
+  if (part == nullptr) throw xFeatureError(err::kFeature, "proxy without a connectable part");
+  return *part;
+}
+
+// The maker scheme: construct the class, give its registered part the handle and then the
+// connection, enter that part in the connection's registry, run the class's own first step,
+// and hand out the one reference. When the first step raises, the new proxy is released (and
+// leaves the registry) before the error goes on.
+template <class Class, class Interface, class FirstStep = NoFirstStep>
+smart_ptr<Interface> MakeProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
+                               FirstStep&& inFirstStep = {}) {
+  smart_ptr<Class> proxy(new Class);
+  OC_Connectable_Imp& part = RegisteredPartOf(*proxy);
+  part.put_RemoteID(inHandle);
+  part.put_Connection(inConnection);
+  proxy->Registration().Enter(inConnection ? inConnection->get_StubRegistry() : nullptr, part);
+  std::forward<FirstStep>(inFirstStep)(*proxy);
+  return smart_ptr<Interface>(static_cast<Interface*>(proxy.get()));
+}
+
+}  // namespace zel

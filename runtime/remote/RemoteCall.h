@@ -1,0 +1,174 @@
+// The remote call, written once for every stub: lock, request, arguments, send, reply, check,
+// result, unlock. A stub operation is one line that names its method id, its arguments with
+// their wire forms (RemoteArgs.h) and its result shape (RemoteResults.h):
+//
+//   class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
+//    public:
+//     static constexpr uint32_t kGetName = 0x...;  // one id per operation
+//     ...
+//     const String& get_Name() override { return Call<String>(this, kGetName); }
+//     uint32_t get_RecordCount() override { return Call<uint32_t>(this, kGetRecordCount); }
+//     void put_Name(const String& inName) override { Call<void>(this, kPutName, inName); }
+//     smart_ptr<I_Field> get_Field(const char* inName) override {
+//       return Call<Object<MakeFieldProxy>>(this, kGetFieldA, arg::TextA(inName));
+//     }
+//     void DropField(smart_ptr<I_Field> inField) override {
+//       Call<void>(this, kDropField, arg::Proxy(inField, "inField"));
+//     }
+//     smart_ptr<ArrayOfClasses<String>> get_Names() override {
+//       return Call<Compound<ReadStringArray>>(this, kGetNames);
+//     }
+//     bool get_IsLocal() override { return local::False(); }   // answered here (LocalBodies.h)
+//   };
+//
+// Two variants share the same steps:
+//   Call<Shape, LevelsReleased>(...)   every level of the connection lock, the caller's too, is
+//                                      released from the arrival of the reply to the end, and
+//                                      taken back to its depth afterwards, also on an error
+//   CallWithTransfer<Shape>(this, kId, DownloadInto(file), args...)
+//                                      runs a file transfer (FileTransfer.h: UploadFrom,
+//                                      DownloadInto, or any callable taking FileTransfer&)
+//                                      between sending the request and its final reply, under
+//                                      the lock. The final reply is the frame that ended the
+//                                      exchange (the server's error where a chunk was due) or
+//                                      the next one; it is checked as usual, and only then is
+//                                      a failure on the client's side raised (a file that could
+//                                      not be read or written, a refusal).
+//                                      CallWithTransfer<Shape, LevelsReleased> releases after
+//                                      the final reply as above
+//
+// The steps: enter the connection lock once; build the request to the part's handle with the
+// method id; put the arguments in order; send; receive the reply; check its code (79, else the
+// server's error is raised as xConnectionError); read the result. Every way out, normal or by
+// an exception, destroys the reply and the request and leaves the one level entered. Nothing
+// is caught. A proxy with no connection or streams raises xFeatureError 0xA000 and sends
+// nothing.
+//
+// A hand-written operation whose steps differ (another reply code, a reply it does not check,
+// arguments that depend on the protocol level) runs the same steps through RemoteExchange:
+//
+//   RemoteExchange exchange(*this, kFieldList);   // lock, request to this part's handle
+//   arg::PutArg(exchange.Request(), inFirst);     // any arguments, in order
+//   exchange.Send();
+//   exchange.Receive();
+//   ReleaseAllLevels released(exchange.Lock());
+//   exchange.Check(9);                            // a field-list reply
+//   ... read from exchange.Reply().mPacket ...
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/compress/ZipCompressor.h"
+#include "platform/core/Mutex.h"
+#include "platform/core/Noncopyable.h"
+#include "runtime/remote/Connectable.h"
+#include "runtime/remote/RemoteArgs.h"
+#include "runtime/remote/RemoteResults.h"
+#include "runtime/packets/FileTransfer.h"
+#include "runtime/packets/PacketRcv.h"
+#include "runtime/packets/PacketSnd.h"
+
+namespace zel {
+
+inline constexpr uint32_t kReplyOk = 79;
+
+// Lock forms of a call.
+struct LockHeld {};        // the one level is held to the end
+struct LevelsReleased {};  // every level is released while the reply is checked and read
+
+// One exchange of a call on a part: the level of the lock it holds, its request and its
+// reply. Made, it has entered the lock and begun the request; gone, it has left that level,
+// after the reply and the request.
+class OSTRANA_EXPORT RemoteExchange : noncopyable {
+ public:
+  RemoteExchange(const OC_Connectable_Imp& inPart, uint32_t inMethod);
+
+  PacketSnd& Request() noexcept { return mRequest; }
+  void Send() { mRequest.Send(); }
+  void Receive() { mReply.Receive(); }
+  // Takes a reply that arrived by another road (the final reply of a file transfer) as this
+  // exchange's reply.
+  void AdoptReply(std::unique_ptr<PacketRcv> inReply) noexcept { mAdopted = std::move(inReply); }
+  // The reply code must be the expected one; any other raises the server's error.
+  void Check(uint32_t inExpected = kReplyOk);
+  ReplyOf Reply() noexcept { return {CurrentReply(), mPart, mMethod}; }
+  I_Connection& Connection() const noexcept { return *mPart.Connection(); }
+  Thread_Mutex_Win* Lock() const noexcept { return mLevel.mLock; }
+
+ private:
+  // The one level of the connection lock this call holds, left by UnlockMutex.
+  struct Level {
+    explicit Level(const OC_Connectable_Imp& inPart);
+    ~Level() { UnlockMutex(&mLock); }
+    Thread_Mutex_Win* mLock;
+  };
+
+  PacketRcv& CurrentReply() noexcept { return mAdopted ? *mAdopted : mReply; }
+
+  const OC_Connectable_Imp& mPart;
+  uint32_t mMethod;
+  Level mLevel;  // before the packets: left after all of them are gone
+  PacketSnd mRequest;
+  PacketRcv mReply;
+  std::unique_ptr<PacketRcv> mAdopted;
+};
+
+namespace remote_detail {
+
+struct NoTransfer {};
+
+// Checks the reply, raises what the transfer kept for after it, reads the result.
+template <class Shape>
+typename ResultShape<Shape>::Type Finish(RemoteExchange& ioExchange, FileTransfer* inTransfer) {
+  ioExchange.Check();
+  if (inTransfer != nullptr) inTransfer->RaiseFailure();
+  return ResultShape<Shape>::Read(ioExchange.Reply());
+}
+
+template <class Shape, class Form, class Transfer, class... Args>
+typename ResultShape<Shape>::Type Run(const OC_Connectable_Imp& inPart, uint32_t inMethod,
+                                      Transfer&& inTransfer, const Args&... inArgs) {
+  static_assert(std::is_same_v<Form, LockHeld> || std::is_same_v<Form, LevelsReleased>,
+                "the lock form is LockHeld or LevelsReleased");
+  RemoteExchange exchange(inPart, inMethod);
+  (arg::PutArg(exchange.Request(), inArgs), ...);
+  exchange.Send();
+  std::unique_ptr<FileTransfer> transfer;
+  if constexpr (std::is_same_v<std::decay_t<Transfer>, NoTransfer>) {
+    exchange.Receive();
+  } else {
+    transfer = std::make_unique<FileTransfer>(exchange.Connection());
+    std::forward<Transfer>(inTransfer)(*transfer);
+    exchange.AdoptReply(transfer->ReceiveFinalReply());
+  }
+  if constexpr (std::is_same_v<Form, LevelsReleased>) {
+    static_assert(!std::is_same_v<Shape, String>,
+                  "a String result lives in the proxy and is read under the lock");
+    ReleaseAllLevels released(exchange.Lock());
+    return Finish<Shape>(exchange, transfer.get());
+  } else {
+    return Finish<Shape>(exchange, transfer.get());
+  }
+}
+
+}  // namespace remote_detail
+
+template <class Shape, class Form = LockHeld, class... Args>
+typename ResultShape<Shape>::Type Call(const OC_Connectable_Imp* inPart, uint32_t inMethod,
+                                       const Args&... inArgs) {
+  return remote_detail::Run<Shape, Form>(*inPart, inMethod, remote_detail::NoTransfer{},
+                                         inArgs...);
+}
+
+template <class Shape, class Form = LockHeld, class Transfer, class... Args>
+typename ResultShape<Shape>::Type CallWithTransfer(const OC_Connectable_Imp* inPart,
+                                                   uint32_t inMethod, Transfer&& inTransfer,
+                                                   const Args&... inArgs) {
+  return remote_detail::Run<Shape, Form>(*inPart, inMethod, std::forward<Transfer>(inTransfer),
+                                         inArgs...);
+}
+
+}  // namespace zel

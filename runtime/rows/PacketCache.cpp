@@ -1,0 +1,146 @@
+// The packet cache: lookups, misses fetched from the server, eviction and dropping.
+#include "runtime/rows/PacketCache.h"
+
+#include <utility>
+
+#include "platform/compress/ZipCompressor.h"
+#include "platform/connection/I_Connection.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/packets/PacketSnd.h"
+
+namespace zel {
+
+namespace {
+constexpr uint32_t kFetchRows = 8;  // system method
+constexpr uint32_t kRowsReply = 10;
+constexpr uint8_t kAbsolute = 100;
+}  // namespace
+
+CachedPacket::CachedPacket(std::shared_ptr<PacketRcv> inPacket, const void* inBuffer,
+                           uint32_t inRecord)
+    : mPacket(std::move(inPacket)), mBuffer(inBuffer), mRecord(inRecord) {}
+
+CachedPacket::~CachedPacket() = default;
+
+OC_Cache::OC_Cache(uint32_t inBudget) : mBudget(inBudget), mFree(inBudget) {}
+
+OC_Cache::~OC_Cache() = default;
+
+uint32_t OC_Cache::WantedRecord(uint32_t inRecordCount, uint32_t inCurrentRecord,
+                                uint8_t inDirection, uint32_t inPosition) {
+  switch (inDirection) {
+    case 100: return inPosition + 1;
+    case 102: return 1;
+    case 108: return inRecordCount;
+    case 110: return inCurrentRecord + 1;
+    case 112: return inCurrentRecord - 1;
+    default: return inPosition;
+  }
+}
+
+std::shared_ptr<PacketRcv> OC_Cache::GetPacket(smart_ptr<I_Connection> inConnection,
+                                               smart_ptr<I_IStream> inInput,
+                                               smart_ptr<I_OStream> inOutput,
+                                               const void* inBuffer, uint64_t inRemoteId,
+                                               uint32_t inRecordCount, uint32_t inCurrentRecord,
+                                               uint8_t inDirection, uint32_t inPosition) {
+  const uint32_t wanted = WantedRecord(inRecordCount, inCurrentRecord, inDirection, inPosition);
+  MutexLock hold(mLock);  // to the end, the miss's exchange included
+  Records& records = mBuffers[inBuffer];
+  if (const auto hit = records.find(wanted); hit != records.end()) {
+    mRecency.splice(mRecency.begin(), mRecency, hit->second);
+    hit->second->mPacket->RestorePosition();
+    return hit->second->mPacket;
+  }
+  std::shared_ptr<PacketRcv> packet =
+      Fetch(*inConnection, inInput.get(), inOutput.get(), inRemoteId, wanted);
+  const uint32_t length = packet->get_Length();
+  if (length >= mBudget) return packet;  // the caller's alone
+  packet->SavePosition();
+  MakeRoom(length);
+  mFree -= length;
+  mRecency.emplace_front(packet, inBuffer, wanted);
+  records.emplace(wanted, mRecency.begin());
+  return packet;
+}
+
+// The request and its receipt under the connection's lock; the reply is checked and kept with
+// every level of that lock released (the cache lock stays held).
+std::shared_ptr<PacketRcv> OC_Cache::Fetch(I_Connection& inConnection, I_IStream* inInput,
+                                           I_OStream* inOutput, uint64_t inRemoteId,
+                                           uint32_t inRecord) {
+  Thread_Mutex_Win& lock = *inConnection.get_Mutex();
+  MutexLock hold(lock);
+  const smart_ptr<ZipCompressor> compressor = inConnection.get_Compressor();
+  const bool wideIds = inConnection.get_WideIDs();
+  PacketSnd request(inOutput, inRemoteId, kFetchRows, nullptr, compressor,
+                    inConnection.get_ProtocolVersion(), wideIds);
+  request.PutU8(kAbsolute);
+  request.PutU32(inRecord - 1);
+  request.PutU32(1);
+  request.Send();
+  auto reply = std::make_shared<PacketRcv>(inInput, nullptr, compressor, wideIds);
+  reply->Receive();
+  ReleaseAllLevels released(&lock);
+  inConnection.CheckReply(reply.get(), kRowsReply);
+  return reply;
+}
+
+void OC_Cache::MakeRoom(uint32_t inBytes) {
+  while (mFree < inBytes) {
+    // The newest entry is the only one left: it is not given up for the new frame.
+    if (mRecency.size() <= 1) throw xInsufficientError(err::kCacheFull);
+    const auto oldest = std::prev(mRecency.end());
+    Remove(oldest);
+  }
+}
+
+void OC_Cache::Remove(Recency::iterator inEntry) {
+  mFree += inEntry->mPacket->get_Length();
+  const auto records = mBuffers.find(inEntry->mBuffer);
+  if (records != mBuffers.end()) records->second.erase(inEntry->mRecord);
+  mRecency.erase(inEntry);
+}
+
+void OC_Cache::DropBuffer(const void* inBuffer) {
+  MutexLock hold(mLock);
+  const auto records = mBuffers.find(inBuffer);
+  if (records == mBuffers.end()) return;
+  for (const auto& [record, entry] : records->second) {
+    mFree += entry->mPacket->get_Length();
+    mRecency.erase(entry);
+  }
+  mBuffers.erase(records);
+}
+
+void OC_Cache::DropRecord(const void* inBuffer, uint32_t inRecord) {
+  MutexLock hold(mLock);
+  const auto records = mBuffers.find(inBuffer);
+  if (records == mBuffers.end()) return;
+  if (const auto entry = records->second.find(inRecord); entry != records->second.end()) {
+    Remove(entry->second);
+  }
+}
+
+void OC_Cache::DropRecordsFrom(const void* inBuffer, uint32_t inRecord) {
+  MutexLock hold(mLock);
+  const auto records = mBuffers.find(inBuffer);
+  if (records == mBuffers.end()) return;
+  while (true) {
+    const auto entry = records->second.lower_bound(inRecord);
+    if (entry == records->second.end()) break;
+    Remove(entry->second);
+  }
+}
+
+uint32_t OC_Cache::get_Free() {
+  MutexLock hold(mLock);
+  return mFree;
+}
+
+uint32_t OC_Cache::get_EntryCount() {
+  MutexLock hold(mLock);
+  return static_cast<uint32_t>(mRecency.size());
+}
+
+}  // namespace zel

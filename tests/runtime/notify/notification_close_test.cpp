@@ -1,0 +1,154 @@
+// Opening and closing the notification channel: a port that gives no channel fails Open with
+// the error naming it and closes the session; Close ends the channel first, returns while the
+// server keeps its socket open, and neither deadlocks nor joins twice when it is called with
+// the connection lock held or by two threads at once; a reopened session opens a new channel.
+#include <optional>
+#include <thread>
+
+#include "platform/core/Mutex.h"
+#include "tests/runtime/notify/notification_fixture.h"
+
+namespace zel::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Answer = peer::NotificationSettings::Answer;
+
+class NotificationClose : public NotificationTest {};
+
+std::string PortMessage(uint16_t inPort) {
+  return "Cannot connect to the notification port " + std::to_string(inPort) + ". \n";
+}
+
+struct RefusalCase {
+  const char* name;
+  Answer answer;
+  Lines log;  // what the notification port saw
+};
+
+const RefusalCase kRefusals[] = {
+    {"the request answered with an error", Answer::kRefuse, {"channel 0x378 0x1234", "closed"}},
+    {"the socket closed without an answer", Answer::kClose, {"channel 0x378 0x1234", "dropped"}},
+};
+
+TEST_F(NotificationClose, APortThatGivesNoChannelFailsOpenAndClosesTheSession) {
+  for (const RefusalCase& c : kRefusals) {
+    SCOPED_TRACE(c.name);
+    smart_ptr<I_Connection> connection = Connect({.answer = c.answer});
+    const xException error = Raised([&] { connection->Open(); });
+    EXPECT_EQ(error.get_ErrorCode(), err::kNotConnected);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
+    EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+    EXPECT_EQ(mChannel->Log(c.log.size()), c.log);
+    EXPECT_EQ(mSession->Trace(4), (Lines{"connect", "level 0x300", "login 0x378", "closed"}));
+  }
+}
+
+// The channel request's answer is awaited no longer than the session's time-out: a port that
+// takes the request and never answers fails Open instead of holding the locks for ever.
+TEST_F(NotificationClose, APortThatNeverAnswersFailsOpenWithinTheTimeout) {
+  smart_ptr<I_Connection> connection = Connect({.answer = Answer::kSilent});
+  std::optional<xException> error;
+  EXPECT_TRUE(ReturnsWithinBound([&] { error = Raised([&] { connection->Open(); }); }));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->get_ErrorCode(), err::kNotConnected);
+  EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
+  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+  EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "silence ended"}));
+}
+
+TEST_F(NotificationClose, APortWhereNothingListensFailsOpenNamingIt) {
+  const uint16_t nowhere = peer::UnusedLoopbackPort();
+  peer::SessionSettings session;
+  session.notificationPort = nowhere;
+  mSession = peer::SessionPeer::Start(session);
+  smart_ptr<I_Connection> connection = oclient::CreateConnection(
+      String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), 5);
+  connection->UseNotifications();
+  const xException error = Raised([&] { connection->Open(); });
+  EXPECT_EQ(error.get_ErrorCode(), err::kNotConnected);
+  EXPECT_EQ(error.get_ErrorString().toUtf8(), PortMessage(nowhere));
+  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+}
+
+TEST_F(NotificationClose, CloseEndsTheChannelBeforeTheSession) {
+  struct Case {
+    bool notify;
+    Lines log;
+    Lines trace;
+  };
+  const Case kCases[] = {
+      {true, {"channel 0x378 0x1234", "disconnect 0x378", "closed"},
+       {"connect", "level 0x300", "login 0x378", "request 0x12 0x378", "disconnect 0x378", "closed"}},
+      {false, {"channel 0x378 0x1234", "closed"},
+       {"connect", "level 0x300", "login 0x378", "request 0x12 0x378", "closed"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.notify ? "Close(true)" : "Close(false)");
+    smart_ptr<I_Connection> connection = Connect({});
+    connection->Open();
+    connection->Close(c.notify);
+    // The channel's log is complete when Close returns: its goodbye went out first.
+    EXPECT_EQ(mChannel->Log(c.log.size()), c.log);
+    EXPECT_EQ(mSession->Trace(c.trace.size()), c.trace);
+    connection->Close(c.notify);  // a closed channel sends nothing more
+    EXPECT_EQ(mChannel->Log(), c.log);
+  }
+}
+
+TEST_F(NotificationClose, CloseReturnsWhileTheServerKeepsItsSocketOpen) {
+  smart_ptr<I_Connection> connection = Connect({.holdOpen = true});
+  connection->Open();
+  EXPECT_TRUE(ReturnsWithinBound([&] { connection->Close(true); }));
+  EXPECT_EQ(mChannel->Log(3), (Lines{"channel 0x378 0x1234", "disconnect 0x378", "closed"}));
+  mChannel->Release();
+}
+
+TEST_F(NotificationClose, CloseByAThreadThatHoldsTheConnectionLockReturns) {
+  smart_ptr<I_Connection> connection = Connect({.pushes = {One(1, "s", "t")}});
+  connection->Open();
+  ASSERT_EQ(Take(*connection, 1).size(), 1u);
+  EXPECT_TRUE(ReturnsWithinBound([&] {
+    MutexLock hold(*connection->get_Mutex());
+    connection->Close(true);
+  }));
+  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+}
+
+TEST_F(NotificationClose, TwoClosersAtOnceEndTheChannelOnce) {
+  smart_ptr<I_Connection> connection = Connect({});
+  connection->Open();
+  EXPECT_TRUE(ReturnsWithinBound([&] {
+    std::thread other([&] { connection->Close(true); });
+    connection->Close(true);
+    other.join();
+  }));
+  EXPECT_EQ(mChannel->Log(3), (Lines{"channel 0x378 0x1234", "disconnect 0x378", "closed"}));
+  EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",
+                                       "disconnect 0x378", "closed"}));
+}
+
+TEST_F(NotificationClose, AReopenedSessionOpensANewChannelAndCenter) {
+  smart_ptr<I_Connection> connection = Connect({.pushes = {One(1, "s", "first")}, .connections = 2});
+  connection->Open();
+  smart_ptr<I_NotificationCenter> first = connection->GetNotificationCenter();
+  ASSERT_EQ(Take(*connection, 1).size(), 1u);
+  ASSERT_EQ(mChannel->Log(2).size(), 2u);  // acknowledged
+  connection->Close(true);
+  EXPECT_EQ(Raised([&] { first->Call9(); }).get_ErrorCode(), err::kCenterDetached);
+
+  connection->Open();
+  smart_ptr<I_NotificationCenter> second = connection->GetNotificationCenter();
+  EXPECT_NE(second.get(), first.get());
+  const std::vector<smart_ptr<Notification>> taken = Take(*connection, 1);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(Describe(*taken[0]), "1 s: first");  // pushed again on the second channel
+  ASSERT_EQ(mChannel->Log(6).size(), 6u);
+  connection->Close(true);
+  EXPECT_EQ(mChannel->Log(8), (Lines{"channel 0x378 0x1234", "ack 0x300 0x1234", "disconnect 0x378",
+                                     "closed", "channel 0x378 0x1234", "ack 0x300 0x1234",
+                                     "disconnect 0x378", "closed"}));
+}
+
+}  // namespace
+}  // namespace zel::test

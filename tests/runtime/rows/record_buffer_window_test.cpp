@@ -1,0 +1,171 @@
+// A dynamic buffer's windows: which fetch each move sends, which record the fields then show,
+// and deletions that shift the later records down without moving row data.
+#include "tests/runtime/rows/record_buffer_fixture.h"
+
+namespace zel::test {
+namespace {
+
+using Fetch = std::tuple<uint8_t, uint32_t, uint32_t>;
+using FetchList = std::vector<Fetch>;
+
+class RecordBufferWindow : public RecordBufferTest {};
+
+TEST_F(RecordBufferWindow, AnEmptySetAsksNothing) {
+  Serve(RecordSet(0));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(0, 4);
+  EXPECT_FALSE(buffer->First());
+  EXPECT_FALSE(buffer->Last());
+  EXPECT_FALSE(buffer->GoToRecord(1));
+  EXPECT_TRUE(Fetches().empty());
+}
+
+TEST_F(RecordBufferWindow, LastThenPrevAcrossTheWindowStart) {
+  Serve(RecordSet(25));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(25, 10);
+  ASSERT_TRUE(buffer->Last());
+  EXPECT_EQ(Shown(), 25u);
+  EXPECT_EQ(mFakes[0]->CurrentRow(), 4u) << "record 25 sits in row 5";
+  ASSERT_TRUE(buffer->GoToRecord(21));
+  ASSERT_TRUE(buffer->Prev());
+  EXPECT_EQ(buffer->get_CurrentRecord(), 20u);
+  EXPECT_EQ(Shown(), 20u);
+  ASSERT_TRUE(buffer->Prev());  // inside the window from 11 to 20: no request
+  EXPECT_EQ(Shown(), 19u);
+  EXPECT_EQ(Fetches(), (FetchList{{108, 5, 10}, {100, 20, 10}, {112, 21, 10}}));
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
+TEST_F(RecordBufferWindow, NextFromTheLastRowSendsTheWindowEndOrTheKey) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "by key" : "by record number");
+    Serve(RecordSet(25, byKey));
+    smart_ptr<DynamicBuffer> buffer = MakeBuffer(25, 10, byKey);
+    ASSERT_TRUE(buffer->First());
+    for (uint32_t r = 2; r <= 11; ++r) {
+      ASSERT_TRUE(buffer->Next());
+      EXPECT_EQ(Shown(), r);
+    }
+    ASSERT_TRUE(buffer->Prev());  // back over the window start: from record 11 (key 1011)
+    EXPECT_EQ(Shown(), 10u);
+    const uint32_t base = byKey ? 1000 : 0;
+    EXPECT_EQ(Fetches(), (FetchList{{102, 0, 10}, {110, base + 10, 10}, {112, base + 11, 10}}));
+    EXPECT_EQ(FieldFaults(), 0u);
+  }
+}
+
+TEST_F(RecordBufferWindow, AWindowOfOneRowFetchesOnEveryMove) {
+  Serve(RecordSet(5));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 1);
+  ASSERT_TRUE(buffer->First());
+  ASSERT_TRUE(buffer->Next());
+  ASSERT_TRUE(buffer->Next());
+  ASSERT_TRUE(buffer->Prev());
+  EXPECT_EQ(Shown(), 2u);
+  ASSERT_TRUE(buffer->Last());
+  EXPECT_EQ(Shown(), 5u);
+  EXPECT_FALSE(buffer->Next()) << "no record after the last";
+  EXPECT_EQ(buffer->get_CurrentRecord(), 5u);
+  EXPECT_TRUE(buffer->get_IsEOF());
+  EXPECT_EQ(Fetches(), (FetchList{{102, 0, 1}, {110, 1, 1}, {110, 2, 1}, {112, 3, 1}, {108, 1, 1},
+                                {110, 5, 1}}));
+}
+
+TEST_F(RecordBufferWindow, GoToRecordAlwaysFetchesAndAMissLeavesTheRecord) {
+  Serve(RecordSet(30));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(30, 10);
+  ASSERT_TRUE(buffer->GoToRecord(17));
+  EXPECT_EQ(Shown(), 17u);
+  ASSERT_TRUE(buffer->GoToRecord(17));
+  EXPECT_FALSE(buffer->GoToRecord(45)) << "the server has no such rows";
+  EXPECT_EQ(buffer->get_CurrentRecord(), 17u);
+  EXPECT_EQ(Fetches(), (FetchList{{100, 10, 10}, {100, 10, 10}, {100, 40, 10}}));
+}
+
+TEST_F(RecordBufferWindow, DeletingInAFullWindowShiftsTheLaterRecordsDown) {
+  Serve(RecordSet(20));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(20, 10);
+  ASSERT_TRUE(buffer->GoToRecord(3));
+  buffer->DeleteRecord();
+  EXPECT_EQ(buffer->get_RecordCount(), 19u);
+  EXPECT_EQ(buffer->get_CurrentRecord(), 3u);
+  EXPECT_EQ(Shown(), 4u) << "record 3 now reads row 4";
+  for (uint32_t r = 4; r <= 9; ++r) ASSERT_TRUE(buffer->Next());
+  EXPECT_EQ(buffer->get_CurrentRecord(), 9u);
+  EXPECT_EQ(Shown(), 10u) << "record 9 is the old record 10, in row 10";
+  EXPECT_EQ(mFakes[0]->CurrentRow(), 9u);
+  EXPECT_EQ(Fetches().size(), 1u);
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
+TEST_F(RecordBufferWindow, DeletingTheLastOccupiedRowStepsBack) {
+  Serve(RecordSet(4));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(4, 4);
+  ASSERT_TRUE(buffer->Last());
+  buffer->DeleteRecord();  // record 4, the last row
+  EXPECT_EQ(buffer->get_CurrentRecord(), 3u);
+  EXPECT_EQ(Shown(), 3u);
+  ASSERT_TRUE(buffer->First());
+  buffer->DeleteRecord();  // record 1: record 2 takes its number
+  EXPECT_EQ(Shown(), 2u);
+  buffer->DeleteRecord();  // the window's only record left is the old record 3
+  EXPECT_EQ(buffer->get_RecordCount(), 1u);
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
+TEST_F(RecordBufferWindow, DeletingWithAWindowOfOneRow) {
+  struct Case {
+    const char* name;
+    uint32_t deleted;
+    Fetch refetch;    // after the deletion
+    uint32_t current;
+    uint32_t shown;   // the old number of what the fields show
+  };
+  const Case kCases[] = {
+      {"the first record", 1, {102, 0, 1}, 1, 2},
+      {"a middle record", 3, {110, 2, 1}, 3, 4},
+      {"the last record", 5, {108, 1, 1}, 4, 4},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Serve(RecordSet(5));
+    smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 1);
+    ASSERT_TRUE(buffer->GoToRecord(c.deleted));
+    // The server deletes the record too: its later records shift down.
+    peer::RecordSetScript after = RecordSet(5);
+    after.records.erase(after.records.begin() + (c.deleted - 1));
+    mRows.Add(kRecordSet, after);
+    mRows.ClearSeen();
+    buffer->DeleteRecord();
+    EXPECT_EQ(buffer->get_RecordCount(), 4u);
+    EXPECT_EQ(buffer->get_CurrentRecord(), c.current);
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(Fetches(), FetchList{c.refetch});
+    EXPECT_EQ(FieldFaults(), 0u);
+  }
+}
+
+TEST_F(RecordBufferWindow, AppendingTakesTheNextRowOrOpensTheNextWindow) {
+  Serve(RecordSet(6));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(6, 4);
+  ASSERT_TRUE(buffer->Last());  // records 5 and 6 in rows 1 and 2
+  mFakes[1]->SetValue("70");
+  buffer->AppendRecord();
+  EXPECT_EQ(buffer->get_RecordCount(), 7u);
+  EXPECT_EQ(buffer->get_CurrentRecord(), 7u);
+  EXPECT_EQ(mFakes[1]->RowText(2), "70") << "the new record went into row 3";
+  EXPECT_EQ(mFakes[2]->RowText(2), "") << "a field not set is blank";
+  EXPECT_FALSE(mFakes[1]->get_IsChanged());
+  EXPECT_EQ(buffer->PrepareNewRecord(), 8u);
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
+TEST_F(RecordBufferWindow, CountingChangedFields) {
+  Serve(RecordSet(2));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(2, 2);
+  mFakes[2]->SetValue("x");
+  EXPECT_EQ(buffer->CountChangedFields(false), 1u);
+  EXPECT_EQ(buffer->CountChangedFields(true), 3u) << "untouched fields are marked changed";
+}
+
+}  // namespace
+}  // namespace zel::test
