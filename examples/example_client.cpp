@@ -75,7 +75,10 @@ bool Talk(const Options& inOptions) {
     connection->Open();
     std::printf("connected to %s:%u%s\n", inOptions.host.c_str(), connection->get_Port(),
                 inOptions.tls ? " over TLS" : "");
-    std::printf("protocol level: 0x%X (server 0x%X)\n", connection->get_ProtocolVersion(),
+    // A level's hexadecimal digits are the protocol's version: 0x378 is protocol 3.7.8.
+    const unsigned level = connection->get_ProtocolVersion();
+    std::printf("protocol level: 0x%X: protocol %u.%u.%u (server 0x%X)\n", level,
+                (level >> 8) & 0xF, (level >> 4) & 0xF, level & 0xF,
                 connection->get_ServerVersion());
     std::printf("connection id: %llu\n",
                 static_cast<unsigned long long>(connection->get_ConnectionID64()));

@@ -19,4 +19,20 @@ bash scripts/install-packages.sh
 jobs=$(nproc)
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" -j "$jobs"
+
+# The discovery daemon test's own DNS-SD daemon, in a network namespace that only has loopback
+# (needs root); stopped on exit. When it cannot start, that test skips with the reason.
+dnssd_skip=""
+if [[ -z ${OSTRANA_DNSSD_NETNS:-} ]]; then
+  trap 'bash scripts/dnssd-namespace.sh stop' EXIT
+  if dnssd_env=$(bash scripts/dnssd-namespace.sh start 2>"$build_dir/dnssd.log"); then
+    eval "$dnssd_env"
+  else
+    why=$(sed -n '1{s/^dnssd-namespace: //;p}' "$build_dir/dnssd.log")
+    dnssd_skip="scripts/dnssd-namespace.sh could not start it: ${why:-see $build_dir/dnssd.log}"
+    export OSTRANA_DNSSD_UNAVAILABLE=$dnssd_skip
+  fi
+fi
+
 ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 300
+if [[ -n $dnssd_skip ]]; then echo "test.sh: DiscoveryDaemon skipped: $dnssd_skip"; fi

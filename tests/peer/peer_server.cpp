@@ -96,12 +96,13 @@ struct PeerServer::State {
     failures += "connection " + std::to_string(inConnection) + ": " + inWhat + "\n";
   }
 
-  // Accepts one client within the bound; -1 after recording why not.
+  // Accepts one client within the bound (or until stopped); -1 after recording why not.
   int Accept(size_t inConnection) {
     pollfd waits[2] = {{listenFd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+    const int wait = options.acceptWithoutBound ? -1 : static_cast<int>(options.bound.count());
     int ready;
     do {
-      ready = poll(waits, 2, static_cast<int>(options.bound.count()));
+      ready = poll(waits, 2, wait);
     } while (ready < 0 && errno == EINTR);
     if (ready <= 0 || waits[1].revents != 0) {
       Fail(inConnection, ready == 0 ? "no client connected in time" : "stopped before a client connected");

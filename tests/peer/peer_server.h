@@ -98,6 +98,7 @@ struct PeerOptions {
   size_t connections = 1;            // clients accepted one after the other
   std::chrono::milliseconds bound = kStepBound;
   uint16_t port = 0;                 // 0: an ephemeral port; a taken port fails the constructor
+  bool acceptWithoutBound = false;   // wait for each client until the peer is destroyed
 };
 
 class PeerServer {

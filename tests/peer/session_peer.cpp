@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 
@@ -18,6 +19,7 @@ namespace peer {
 namespace {
 
 constexpr size_t kSessions = 16;  // clients accepted one after the other
+constexpr std::chrono::milliseconds kIdleBound = std::chrono::hours(1);  // a standalone read
 
 std::string TraceLine(const Frame& inFrame) {
   const char* name = nullptr;
@@ -44,8 +46,12 @@ class Peer final : public SessionPeer {
       : mSettings(std::move(inSettings)), mHandler(std::move(inHandler)) {
     PeerOptions options;
     options.tls = inOptions.tls ? &TestPki::Get().server() : nullptr;
-    options.connections = kSessions;
+    options.connections = inOptions.untilStopped ? SIZE_MAX : kSessions;
     options.port = inOptions.port;
+    if (inOptions.untilStopped) {
+      options.bound = kIdleBound;
+      options.acceptWithoutBound = true;
+    }
     mServer = std::make_unique<PeerServer>([this](Conversation& c) { Play(c); }, options);
   }
   ~Peer() override { mServer.reset(); }  // stops the peer before the trace goes
@@ -166,12 +172,8 @@ std::unique_ptr<SessionPeer> SessionPeer::Start(SessionSettings inSettings, Opti
   }
 }
 
-std::unique_ptr<SessionPeer> SessionPeer::StartDemo(bool inTls) {
-  SessionSettings settings;
-  settings.connectionId = 0x2A;
-  settings.user.reset();
-  settings.password.reset();
-  return Start(std::move(settings), {.tls = inTls, .port = 0});
+std::unique_ptr<SessionPeer> SessionPeer::StartDemo(Options inOptions) {
+  return Start(DemoSession(), inOptions);
 }
 
 uint16_t UnusedLoopbackPort() {

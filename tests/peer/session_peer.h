@@ -5,7 +5,8 @@
 //   "connect", "level 0x300", "version text 0x300", "login 0x378", "ping 0x300",
 //   "disconnect 0x378", "request 0xABCD 0x378", "closed"
 //
-// Every wait of the peer is bounded, so a client fault fails the test instead of hanging it.
+// Every wait of the peer is bounded, so a client fault fails the test instead of hanging it;
+// only the standalone program (Options::untilStopped) waits for its next client without bound.
 #pragma once
 
 #include <chrono>
@@ -31,6 +32,10 @@ class SessionPeer {
   struct Options {
     bool tls = false;
     uint16_t port = 0;  // 0: an ephemeral port
+    // The standalone program: client after client until the peer is destroyed, the next
+    // client awaited without bound, and an hour for each read of a session (an application
+    // may sit idle). Otherwise 16 clients, each wait bounded by kStepBound.
+    bool untilStopped = false;
   };
 
   // Null when the port cannot be had (a fixed port already taken).
@@ -41,9 +46,10 @@ class SessionPeer {
   static std::unique_ptr<SessionPeer> Start(SessionSettings inSettings) {
     return Start(std::move(inSettings), Options{});
   }
-  // The example's server: any user, password "demo", level 0x378. With TLS, the test CA is
-  // made the process's trust store (SSL_CERT_FILE).
-  static std::unique_ptr<SessionPeer> StartDemo(bool inTls);
+  // The example's server, DemoSession(): any user, password "demo", level 0x378. With TLS,
+  // the test CA is made the process's trust store (SSL_CERT_FILE).
+  static std::unique_ptr<SessionPeer> StartDemo(Options inOptions);
+  static std::unique_ptr<SessionPeer> StartDemo(bool inTls) { return StartDemo({.tls = inTls}); }
 
   virtual ~SessionPeer() = default;
   virtual uint16_t port() const = 0;

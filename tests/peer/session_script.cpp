@@ -54,6 +54,14 @@ std::string Md5Hex(const std::string& inText) {
   return hex;
 }
 
+SessionSettings DemoSession() {
+  SessionSettings settings;
+  settings.connectionId = 0x2A;
+  settings.user.reset();
+  settings.password = "demo";
+  return settings;
+}
+
 // Short form (level 0x300): encoding, i16 1, user, password, reserved. Every other level:
 // encoding, i16 1, user, 32 digest bytes, reserved, from 0x363 an i64, from 0x375 an i16.
 LoginFields ReadLogin(const Frame& inFrame, bool inWideIds) {
@@ -205,7 +213,7 @@ SessionScript::Answer SessionScript::Login(const Frame& inFrame) {
     return {Error(0x80003, message)};
   }
   if (!accepted) {
-    return {Error(mSettings.loginErrorCode ? mSettings.loginErrorCode : 0x80004,
+    return {Error(mSettings.loginErrorCode ? mSettings.loginErrorCode : kWrongLogin,
                   mSettings.loginErrorCode ? mSettings.loginErrorMessage : "Wrong user or password.")};
   }
   ParamWriter params(WideIds());

@@ -29,6 +29,7 @@ inline constexpr uint32_t kPing = 3;
 inline constexpr uint32_t kProtocolLevel = 16;
 inline constexpr uint32_t kVersionText = 0xA7A66153;
 inline constexpr uint32_t kInvalidCharset = 0x2C000;  // an error that carries no message
+inline constexpr uint32_t kWrongLogin = 0x80004;     // the refusal of a wrong user or password
 
 // The header level a client logs in with, by the server's version.
 uint16_t ExpectedLoginLevel(uint16_t inServerVersion);
@@ -121,6 +122,12 @@ class SessionScript {
   std::vector<Request> mRequests;
   std::optional<LoginFields> mLogin;
 };
+
+// The demo session that the example client and the ostrana-test-peer program serve: connection
+// id 0x2A, level 0x378, any user with the password "demo". A wrong password is refused as a
+// server refuses a login: an error reply (code 0x45, not 79) carrying u32 0x80004 and the
+// message "Wrong user or password.".
+SessionSettings DemoSession();
 
 // Reads a login request's parameters by its level (the frame's header version).
 LoginFields ReadLogin(const Frame& inFrame, bool inWideIds);

@@ -1,6 +1,6 @@
 // Discovery against a real DNS-SD daemon: the one that scripts/dnssd-namespace.sh starts in a
-// network namespace of its own (.ci/run does, as root). The test does its DNS-SD work on a
-// thread that has joined that namespace, so nothing it causes can reach another network.
+// network namespace of its own (scripts/test.sh does, as root). The test does its DNS-SD work
+// on a thread that has joined that namespace, so nothing it causes can reach another network.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,8 +34,10 @@ bool FindPublished(Published& outPublished) {
 TEST(DiscoveryDaemon, FindsAndResolvesTheServicePublishedInTheNamespace) {
   Published published;
   if (!FindPublished(published)) {
-    GTEST_SKIP() << "no DNS-SD daemon of the tests: OSTRANA_DNSSD_* are not set (.ci/run sets "
-                    "them through scripts/dnssd-namespace.sh start, as root)";
+    const char* why = std::getenv("OSTRANA_DNSSD_UNAVAILABLE");  // set by scripts/test.sh
+    GTEST_SKIP() << "no DNS-SD daemon of the tests: "
+                 << (why ? why : "OSTRANA_DNSSD_* are not set (scripts/test.sh sets them through "
+                                 "scripts/dnssd-namespace.sh start, as root)");
   }
 
   std::string entering, failure;
