@@ -84,7 +84,14 @@ uint32_t DynamicBuffer::StoreRows(I_PacketRcv& ioReply, uint32_t inRecord) {
     throw xConnectionError(err::kMalformedFrame, String(message.c_str()), nullptr);
   }
   MoveFieldsTo(first);
-  for (uint32_t i = 0; i < count; ++i) ReadRecord(&ioReply);
+  try {
+    for (uint32_t i = 0; i < count; ++i) ReadRecord(&ioReply);
+  } catch (...) {
+    // A record cut short leaves the fields read so far one row on, perhaps past the column:
+    // all of them go back inside it before the error passes, so no later store lands outside.
+    MoveFieldsTo(first);
+    throw;
+  }
   return count;
 }
 
