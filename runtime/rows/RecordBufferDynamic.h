@@ -1,8 +1,10 @@
 // zel::DynamicBuffer: a window of `capacity` consecutive records of a set that lives on the
 // server, fetched anew with system method 8 whenever a move leaves it.
 //
-// Rows come from the row fetch (runtime/rows/RowFetch.h); a reply with more rows than the
-// window has room for from the row of the record asked for raises 0x82515 and stores nothing.
+// Rows come from the row fetch (runtime/rows/RowFetch.h), `capacity` rows at a time. With
+// navigate-by-key, 110 and 112 send the RecID of the window's last or first row instead of a
+// record number. A reply with more rows than the window has room for from the row of the
+// record asked for raises 0x82515 and stores nothing.
 //
 // The window holds records window start + 1 to window start + capacity. Deleted records leave
 // free rows (a BitSet, rows 1 to capacity): a record's row is found by counting occupied rows,

@@ -37,7 +37,7 @@ uint32_t DynamicBuffer::PrepareNewRecord() {
     // since (a full window fetched straight with FetchRows leaves them after its last row):
     // then the row is chosen again.
     const uint32_t row = (*mFields)[0]->get_RowIndex() + 1;
-    if (row <= mCapacity && FieldsOnRow(row)) return mWindowStart + row;
+    if (row >= 1 && row <= mCapacity && FieldsOnRow(row)) return mWindowStart + row;
     mPrepared = false;
   }
   uint32_t row = 1;
