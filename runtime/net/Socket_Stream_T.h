@@ -11,8 +11,8 @@
 // Broken: a write that fails or times out leaves the stream broken (the server may hold part
 // of a frame, and the TLS library would take a later write of the same bytes as its retry), and
 // so does a read that fails, times out or comes back short after part of its bytes arrived.
-// A read that times out before its first byte leaves the stream usable: the frame reader
-// counts the reply as owed and drops it when it comes.
+// A read that times out before its first byte leaves the stream usable: whether a reply is
+// then owed is the frame reader's to decide.
 #pragma once
 
 #include <algorithm>

@@ -70,11 +70,12 @@ struct CloseCase {
   const char* name;
   Bytes sent;
   uint32_t code;
+  bool broken;  // part of the read had arrived
   friend void PrintTo(const CloseCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
 };
 const CloseCase kCloses[] = {
-    {"ClosedBeforeAnyByte", {}, err::kPeerClosed},
-    {"ClosedAfterTwoBytes", {0x01, 0x02}, err::kShortReceive},
+    {"ClosedBeforeAnyByte", {}, err::kPeerClosed, false},
+    {"ClosedAfterTwoBytes", {0x01, 0x02}, err::kShortReceive, true},
 };
 
 class StreamReadsAgainstClosingServer : public ::testing::TestWithParam<CloseCase> {};
@@ -85,6 +86,7 @@ TEST_P(StreamReadsAgainstClosingServer, RaiseByHowMuchArrived) {
   smart_ptr<I_IStream> stream = MakeConnected(server.port(), false, 0);
   uint32_t value = 0;
   EXPECT_EQ(StreamErrorOf([&] { stream->get(value); }), GetParam().code);
+  EXPECT_EQ(IsBroken(*stream), GetParam().broken);
   stream->Close();
   EXPECT_EQ(server.Finish(), "");
 }
