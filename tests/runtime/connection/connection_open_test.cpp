@@ -276,6 +276,29 @@ TEST_F(ConnectionOpen, AfterOpenTheOpeningDeadlineNoLongerBoundsReplies) {
   EXPECT_TRUE(connection->get_IsAlive());
 }
 
+// ConnectSocket called on its own bounds the greeting by the time-out and leaves no deadline
+// behind on the stream.
+TEST_F(ConnectionOpen, ConnectSocketOnItsOwnBoundsTheGreetingOnly) {
+  struct Case {
+    const char* name;
+    Greeting greeting;
+    uint32_t code;
+  };
+  const Case kCases[] = {{"greets", Greeting::kId32, 0}, {"never greets", Greeting::kSilent, err::kReceive}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    peer::SessionSettings settings;
+    settings.greeting = c.greeting;
+    mPeer = peer::SessionPeer::Start(settings);
+    smart_ptr<I_Connection> connection = oclient::CreateConnection(
+        String("127.0.0.1"), String("demo"), String("demo"), nullptr, mPeer->port(), 1);
+    EXPECT_EQ(Raised([&] { connection->ConnectSocket(); }).get_ErrorCode(), c.code);
+    EXPECT_FALSE(SocketEndpointOf(connection->get_InputStream().get())->deadline().IsSet());
+    connection->Close(false);
+    mPeer.reset();
+  }
+}
+
 // The older version query, asked only to know whether the server is exactly "3.0": the request
 // goes at header level 0x300, the answer is compared as it stands, and nothing is stored.
 TEST_F(ConnectionOpen, IsServerVersion30AsksTheVersionTextAndStoresNothing) {

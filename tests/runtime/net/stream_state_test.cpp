@@ -285,6 +285,8 @@ TEST(StreamDeadlineBound, ATricklingServerDoesNotOutlastTheDeadline) {
     StreamDeadline bound(*input, Deadline::AfterSeconds(1));
     uint32_t value = 0;
     EXPECT_EQ(StreamErrorOf([&] { input->get(value); }), err::kReceive);
+    EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
+    EXPECT_TRUE(IsBroken(*input));  // bytes of the read had arrived
     EXPECT_TRUE(SocketEndpointOf(input.get())->deadline().IsSet());
   }
   EXPECT_FALSE(SocketEndpointOf(input.get())->deadline().IsSet());  // back to no bound
