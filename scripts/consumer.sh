@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds an application against the installed library, as a user would: installs the build into
-# a temporary prefix, checks that every installed header compiles on its own from that prefix,
-# builds examples/consumer once through find_package(Ostrana) and once through pkg-config
-# (ostrana.pc), and runs both against the bundled test peer when it is built.
+# a temporary prefix, checks that every installed header compiles on its own from that prefix
+# and that the example client needs no other, builds examples/consumer once through
+# find_package(Ostrana) and once through pkg-config (ostrana.pc), checks that a project adding
+# the library with add_subdirectory keeps its build type and gets no tests, and runs both
+# consumer builds against the bundled test peer when it is built.
 #   scripts/consumer.sh [BUILD_DIR]      (default: build; configured and built when needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +33,19 @@ find "$prefix/include/ostrana" -name '*.h' -printf '%P\n' | sort |
     g++ -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror "$@" -x c++ - ||
     { echo "consumer: {} does not compile on its own" >&2; exit 255; }' "$work" "${cflags[@]}"
 echo "consumer: every installed header compiles on its own"
+
+# The example client names the library by its ostrana/ headers alone, and compiles with the
+# prefix for the library and only tests/peer of the tree, for the bundled peer that it starts:
+# a library header it took from the tree would not be found.
+if grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' examples/example_client.cpp examples/consumer/main.cpp |
+     grep -vE '"(ostrana|tests/peer)/'; then
+  echo "consumer: the examples include library headers other than ostrana/ ones" >&2; exit 1
+fi
+mkdir -p "$work/peer-only"
+ln -s "$PWD/tests" "$work/peer-only/tests"
+(cd "$work" && g++ -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror "${cflags[@]}" \
+   -I"$work/peer-only" "$OLDPWD/examples/example_client.cpp")
+echo "consumer: the example client includes installed headers only"
 
 # Through find_package: the consumer's own CMake project, pointed at the prefix.
 cmake -S examples/consumer -B "$work/with-cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
