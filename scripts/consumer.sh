@@ -25,6 +25,19 @@ cmake --build "$build_dir" -j "$jobs" --target ostrana_shared ostrana_client
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 echo "consumer: installed into $prefix"
 
+# Only what carries OSTRANA_EXPORT is visible: the string factory's class and the reply reader
+# are in the client library, but not among its dynamic symbols.
+client_lib=$prefix/lib/libostrana_client.so
+nm -C "$client_lib" >"$work/symbols"
+nm -DC --defined-only "$client_lib" >"$work/exports"
+for name in 'zel::OC_StringFactory::' 'zel::PacketRcv::'; do
+  grep -qF " $name" "$work/symbols" || { echo "consumer: no $name in $client_lib" >&2; exit 1; }
+  if grep -qF " $name" "$work/exports"; then
+    echo "consumer: $client_lib exports $name, which no application calls" >&2; exit 1
+  fi
+done
+echo "consumer: the client library exports its entry points, not its internals"
+
 # Each installed header on its own, with nothing but the prefix on the include path.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 read -ra cflags < <(pkg-config --cflags ostrana)
@@ -71,7 +84,8 @@ cmake -S "$work/parent" -B "$work/parent/build" >/dev/null
 if grep -q '^CMAKE_BUILD_TYPE:[A-Z]*=.' "$work/parent/build/CMakeCache.txt"; then
   echo "consumer: the library set the build type of the project that added it" >&2; exit 1
 fi
-if cmake --build "$work/parent/build" --target help | grep -qE '_tests$|_bench$'; then
+cmake --build "$work/parent/build" --target help >"$work/parent/targets"
+if grep -qE '_tests$|_bench$' "$work/parent/targets"; then
   echo "consumer: the library configured its tests in the project that added it" >&2; exit 1
 fi
 echo "consumer: added through add_subdirectory without tests and with the parent's build type"
