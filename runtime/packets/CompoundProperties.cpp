@@ -6,6 +6,7 @@
 #include "platform/connection/I_Connectable.h"
 #include "platform/values/OwnBytes.h"
 #include "runtime/errors/Errors.h"
+#include "runtime/packets/CompoundListForm.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 
@@ -16,9 +17,7 @@ namespace {
 constexpr uint64_t kMinPropertyBytes = 8;  // an empty name and the kind
 
 I_Serializable& OwnBytesOf(I_Property& inProperty) {
-  auto* bytes = QueryAs<I_Serializable>(&inProperty);
-  if (bytes == nullptr) throw xFeatureError(err::kFeature, "property without own bytes");
-  return *bytes;
+  return compound::OwnBytesOf(&inProperty, "property");
 }
 
 // The handle an object property travels as: the proxy's, else the one it arrived with.

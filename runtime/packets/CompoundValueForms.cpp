@@ -28,9 +28,7 @@ constexpr uint32_t kMaxNesting = 64;
 
 template <class T>
 I_Serializable& OwnBytesOf(T* inObject) {
-  auto* bytes = QueryAs<I_Serializable>(inObject);
-  if (bytes == nullptr) throw xFeatureError(err::kFeature, "object without own bytes");
-  return *bytes;
+  return compound::OwnBytesOf(inObject, "object");
 }
 
 // Makes the value a descriptor names, when the reader was given none.
@@ -55,8 +53,13 @@ smart_ptr<I_Value> MakeValue(uint32_t inType, bool inNullable, uint32_t inLength
     default:
       break;
   }
-  smart_ptr<I_Value> value =
-      internal::CreateValue(inType, inNullable, &inLength, inLocalizable, false);
+  // A descriptor's length is the server's word alone: a text only reports it as its maximum,
+  // but a binary value would take it as room and commit that much at begin(). The room of a
+  // binary value made here is what arrives for it (its own bytes).
+  const bool lengthIsRoom = inType == kTypeFixedBinary || inType == kTypeVarBinary;
+  smart_ptr<I_Value> value = internal::CreateValue(inType, inNullable,
+                                                   lengthIsRoom ? nullptr : &inLength,
+                                                   inLocalizable, false);
   if (!value) {
     String message(u"malformed frame: a value of unknown type ");
     message.addULong(inType);

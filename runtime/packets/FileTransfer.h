@@ -100,6 +100,9 @@ class FileTransfer : noncopyable {
   ChunkEnd TakeChunk(PacketRcv& ioFrame, ReceivedFile& ioFile, std::vector<char>& ioBlock,
                      const smart_ptr<I_Location>& inLocation, uint32_t inRefusal);
   std::unique_ptr<PacketRcv> ReceiveFrame();
+  // The server's frame after the client's 87, within the connection's time-out; a time-out
+  // breaks the stream and raises 0x6050A.
+  std::unique_ptr<PacketRcv> ReceiveFrameAfterRefusal();
   void SendAnswer(uint32_t inCommand);
   void SendAbort();
   void SendChunk(const char* inBytes, uint32_t inCount, uint64_t inStillToCome);

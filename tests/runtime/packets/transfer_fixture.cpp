@@ -43,13 +43,13 @@ peer::Bytes AnswerFrame(uint32_t inCommand, bool inWideIds) {
 }
 
 smart_ptr<I_Connection> TransferTest::Open(uint16_t inServerVersion, bool inWideIds,
-                                           const char* inEncoding) {
+                                           const char* inEncoding, uint16_t inTimeoutSeconds) {
   mSettings.serverVersion = inServerVersion;
   if (inWideIds) mSettings.greeting = peer::SessionSettings::Greeting::kWideId64;
   mPeer = peer::SessionPeer::Start(mSettings, {}, mTransfers.Handler());
   if (!mPeer) return nullptr;
   mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                          inEncoding, mPeer->port(), 5);
+                                          inEncoding, mPeer->port(), inTimeoutSeconds);
   mConnection->Open();
   return mConnection;
 }
