@@ -49,9 +49,12 @@ class Exchanger {
     if (mScript.finalError != 0) return SendError(mScript.finalError);
     Send(ParamWriter(mWideIds).ToFrame(0, 79, 0x378));
   }
-  // The final reply that answers the client's 87, unless the script keeps silent.
+  // The final reply that answers the client's 87, unless the script keeps silent: then the
+  // connection stays open, unanswered, until the client closes it (or the stall's bound passes).
   void AfterRefusal() {
-    if (!mScript.silentAfterRefusal) SendFinal();
+    if (!mScript.silentAfterRefusal) return SendFinal();
+    mConversation.Stall();
+    mConversation.Close();
   }
   void SendError(uint32_t inCode) {
     ParamWriter params(mWideIds);
@@ -80,14 +83,14 @@ class Exchanger {
   void TakeUpload() {
     if (Second()) {
       const uint32_t clientReady = Read().command();
-      if (clientReady != 79 && mScript.silentAfterRefusal) return;
+      if (clientReady != 79 && mScript.silentAfterRefusal) return AfterRefusal();
       SendCode(clientReady == 79 && mScript.ready ? 79 : kRefusalFrame);
       if (clientReady != 79 || !mScript.ready) return SendFinal();
     }
     for (size_t chunk = 0;; ++chunk) {
       const ClientFrame& frame = Read();
       if (Second() && frame.command() == kRefusalFrame) {  // the client could not read its file
-        if (mScript.silentAfterRefusal) return;
+        if (mScript.silentAfterRefusal) return AfterRefusal();
         SendCode(79);
         return SendFinal();
       }

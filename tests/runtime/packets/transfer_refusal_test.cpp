@@ -200,9 +200,11 @@ TEST_F(TransferRefusal, AServerThatNeverAnswersTheRefusalTimesOutAndBreaksTheStr
         name = first ? "missing.bin" : Unreadable();
       }
     }
+    // Without the bound the client would wait until the peer gives up and closes (0x60508).
     EXPECT_EQ(Run(script, name).get_ErrorCode(), err::kReceive);
-    EXPECT_EQ(CommandsOf(NextExchange()), c.sent);
     EXPECT_FALSE(mConnection->get_IsAlive()) << "a late answer would pair with the next call";
+    mConnection->Close(false);  // ends the peer's wait
+    EXPECT_EQ(CommandsOf(NextExchange()), c.sent);
     std::filesystem::remove_all(mFolder / "pipe");
     std::filesystem::remove_all(mFolder / "folder");
   }
