@@ -8,8 +8,10 @@
 //   abort            the client    69   a download under the first chunk protocol
 //
 // A transfer that fails on the client's side keeps the exchange in step with the server (the
-// refusal or the abort answers the frame the server waits on); its failure is raised once the
-// final reply has arrived and passed its check. A partly received file is removed.
+// refusal or the abort answers the frame the server waits on). After a refusal the server's
+// next frame is awaited within the connection's time-out, and the failure is raised once the
+// final reply has arrived and passed its check; after the abort, which ends the exchange,
+// nothing is read and the failure is raised at once. A partly received file is removed.
 #pragma once
 
 #include <cstdint>

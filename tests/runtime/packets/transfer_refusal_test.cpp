@@ -173,6 +173,7 @@ TEST_F(TransferRefusal, AServerThatNeverAnswersTheRefusalTimesOutAndBreaksTheStr
     Instead instead;      // at the second chunk of a download
     bool localFault;      // the local file cannot be read, made or written
     Commands sent;
+    bool tls = false;     // the TLS endpoint's own bound raises its time-out, 0x63000
   };
   const Case kCases[] = {
       {"79 where a chunk is due", Direction::kDownload, Instead::kAcknowledge, false, {79, 79, 87}},
@@ -182,10 +183,12 @@ TEST_F(TransferRefusal, AServerThatNeverAnswersTheRefusalTimesOutAndBreaksTheStr
       {"download cannot be written", Direction::kDownload, Instead::kChunk, true, {79, 87}},
       {"upload cannot be opened", Direction::kUpload, Instead::kChunk, true, {87}},
       {"upload cannot be read", Direction::kUpload, Instead::kChunk, true, {79, 87}},
+      {"79 where a chunk is due, TLS", Direction::kDownload, Instead::kAcknowledge, false,
+       {79, 79, 87}, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Open(871, false, nullptr, 1));  // a time-out of 1 s
+    ASSERT_TRUE(Open(871, false, nullptr, 1, c.tls));  // a time-out of 1 s
     peer::TransferScript script = Script(c.way, Form::kChunks2);
     script.silentAfterRefusal = true;
     script.insteadAt = 1;
@@ -201,7 +204,7 @@ TEST_F(TransferRefusal, AServerThatNeverAnswersTheRefusalTimesOutAndBreaksTheStr
       }
     }
     // Without the bound the client would wait until the peer gives up and closes (0x60508).
-    EXPECT_EQ(Run(script, name).get_ErrorCode(), err::kReceive);
+    EXPECT_EQ(Run(script, name).get_ErrorCode(), c.tls ? err::kTls : err::kReceive);
     EXPECT_FALSE(mConnection->get_IsAlive()) << "a late answer would pair with the next call";
     mConnection->Close(false);  // ends the peer's wait
     EXPECT_EQ(CommandsOf(NextExchange()), c.sent);
