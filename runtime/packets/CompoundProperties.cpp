@@ -16,10 +16,6 @@ namespace {
 
 constexpr uint64_t kMinPropertyBytes = 8;  // an empty name and the kind
 
-I_Serializable& OwnBytesOf(I_Property& inProperty) {
-  return compound::OwnBytesOf(&inProperty, "property");
-}
-
 // The handle an object property travels as: the proxy's, else the one it arrived with.
 uint64_t HandleOf(const I_Property& inProperty) {
   const smart_ptr<I_Unknown> object = inProperty.get_Object();
@@ -39,7 +35,7 @@ void WriteProperty(I_PacketSnd* inPacket, smart_ptr<I_Property> inProperty) {
   if (inProperty->get_Type() == kPropertyObject) {
     inPacket->PutId(HandleOf(*inProperty));
   } else {
-    OwnBytesOf(*inProperty).To(inPacket, true);
+    compound::OwnBytesOf(inProperty.get(), "property").To(inPacket, true);
   }
 }
 
@@ -74,7 +70,7 @@ void ReadPropertyContainer(I_PacketRcv* inPacket, smart_ptr<I_PropertyContainer>
     if (kind == kPropertyObject) {
       property->put_RemoteID(inPacket->ReadId());
     } else {
-      OwnBytesOf(*property).From(inPacket, true);
+      compound::OwnBytesOf(property.get(), "property").From(inPacket, true);
     }
     container->Add(std::move(property));
   }
