@@ -2,7 +2,27 @@
 // connection.
 #include "runtime/remote/Connectable.h"
 
+#include "platform/core/Noncopyable.h"
+
 namespace zel {
+
+namespace {
+
+// The connection's lock for a scope, when it has one.
+class HoldIfAny : noncopyable {
+ public:
+  explicit HoldIfAny(Thread_Mutex_Win* inLock) : mLock(inLock) {
+    if (mLock != nullptr) mLock->Enter();
+  }
+  ~HoldIfAny() {
+    if (mLock != nullptr) mLock->Leave();
+  }
+
+ private:
+  Thread_Mutex_Win* mLock;
+};
+
+}  // namespace
 
 OC_Connectable_Imp::~OC_Connectable_Imp() = default;
 
@@ -14,13 +34,24 @@ void OC_Connectable_Imp::WriteRemoteID() {
   if (mOutputStream) mOutputStream->put(mRemoteID);
 }
 
-// A null connection is kept too, but then the streams stay as they were.
+// A null connection is kept too, but then the streams stay as they were. The streams and the
+// session are read under the connection's lock, so they are all of one session even while
+// another thread closes and opens the connection.
 void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
   mConnection = std::move(inConnection);
   if (mConnection) {
+    const HoldIfAny hold(ConnectionLockOf(mConnection.get()));
     mInputStream = mConnection->get_InputStream();
     mOutputStream = mConnection->get_OutputStream();
+    mSessionId = mConnection->get_ConnectionID64();
   }
+}
+
+bool OC_Connectable_Imp::IsOfCurrentSession() const {
+  if (!mConnection || !mOutputStream) return false;
+  const HoldIfAny hold(ConnectionLockOf(mConnection.get()));
+  return mConnection->get_ConnectionID64() == mSessionId &&
+         mConnection->get_OutputStream().get() == mOutputStream.get();
 }
 
 String& OC_Connectable_Imp::StringResult(uint32_t inMethod) const {

@@ -45,6 +45,12 @@ class OSTRANA_EXPORT OC_Connectable_Imp : public I_Connectable {
   I_IStream* InputStream() const noexcept { return mInputStream.get(); }
   I_OStream* OutputStream() const noexcept { return mOutputStream.get(); }
 
+  // Whether the part belongs to the session its connection has open now. A part remembers the
+  // session it was given its connection in (the connection id and the connection's streams,
+  // which the part keeps counted, so no later session can show the same ones); after a Close
+  // and an Open its handle may name another object of the new session.
+  bool IsOfCurrentSession() const;
+
   // The String this object keeps for the String result of one operation: made empty on the
   // operation's first call, the same String on every later call, gone with the object. Used
   // only under the connection's lock.
@@ -61,6 +67,7 @@ class OSTRANA_EXPORT OC_Connectable_Imp : public I_Connectable {
   smart_ptr<I_Connection> mConnection;
   smart_ptr<I_IStream> mInputStream;
   smart_ptr<I_OStream> mOutputStream;
+  uint64_t mSessionId = 0;  // the connection id when the connection was given
   bool mProperty12 = false;  // slot 12; nothing here changes it
   // A few operations per object at most: a short list beats a map.
   mutable std::vector<std::pair<uint32_t, std::unique_ptr<String>>> mStringResults;
