@@ -1,6 +1,9 @@
 // Object results against the peer: handle 0, reuse of a registered proxy with its Refresh and
 // without reading the kind, makers that make nothing, creation without lookup, and a registry
 // that starts anew with every Open.
+#include <chrono>
+#include <future>
+
 #include "tests/runtime/remote/proxy_fixture.h"
 
 namespace zel::test {
@@ -108,6 +111,43 @@ TEST_F(HandleResolution, AfterCloseAndOpenAKnownHandleMakesANewProxy) {
 
   before.reset();  // a proxy of the earlier registry cannot remove the new entry
   EXPECT_EQ(root->get_Known(), after);
+}
+
+// A maker runs under the connection lock, so a Close and Open on another thread waits for it:
+// the new proxy is bound to the session whose reply named its handle, and is known as a proxy
+// of that session once the next one is open.
+TEST_F(HandleResolution, AMakerRunsBeforeACloseAndOpenCanSlipIn) {
+  Returns(probe::kChild, 0x74);
+  Thread_Mutex_Win* lock = mConnection->get_Mutex();
+  std::future<void> reopen;
+  bool lockHeld = false;
+  bool reopenedMeanwhile = true;
+  Makers().beforeBinding = [&] {
+    lockHeld = !FreeForOtherThreads(lock);
+    reopen = std::async(std::launch::async, [this] {
+      mConnection->Close(true);
+      mConnection->Open();
+    });
+    // Time enough for the other thread to close and open, were it not held back.
+    reopenedMeanwhile =
+        reopen.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready;
+  };
+  smart_ptr<I_Probe> child = mRoot->get_Child();
+  Makers().beforeBinding = nullptr;
+  ASSERT_EQ(reopen.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  reopen.get();
+  EXPECT_TRUE(lockHeld);
+  EXPECT_FALSE(reopenedMeanwhile);
+  ASSERT_NE(child, nullptr);
+
+  mRoot.reset();  // of the session that ended
+  smart_ptr<I_Probe> root = Probe();
+  mTable.OnEmpty(kRoot, probe::kPutPeer);
+  const size_t before = Requests().size();
+  const xException refused = Raised([&] { root->put_Peer(child); });
+  EXPECT_EQ(refused.get_ErrorCode(), err::kFeature);
+  EXPECT_STREQ(refused.what(), "inPeer belongs to an earlier session");
+  EXPECT_EQ(Requests().size(), before);
 }
 
 }  // namespace

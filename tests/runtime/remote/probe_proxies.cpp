@@ -59,6 +59,7 @@ MakerLog& Makers() {
 
 smart_ptr<I_Probe> MakeProbeProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection) {
   ++Makers().made;
+  if (Makers().beforeBinding) Makers().beforeBinding();
   return MakeProxy<OC_Probe, I_Probe>(inHandle, std::move(inConnection));
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/containers/ArrayOfSimples.h"
 #include "platform/core/Noncopyable.h"
@@ -111,6 +112,7 @@ smart_ptr<I_Probe> MakeKindProbeProxy(uint64_t inHandle, smart_ptr<I_Connection>
 struct MakerLog {
   std::atomic<uint32_t> made{0};
   std::atomic<int32_t> lastKind{-1};
+  std::function<void()> beforeBinding;  // run by MakeProbeProxy before it binds the proxy
 };
 MakerLog& Makers();
 
