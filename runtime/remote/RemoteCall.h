@@ -140,24 +140,29 @@ namespace remote_detail {
 
 struct NoTransfer {};
 
-// The compile-time agreement of one operation with its slot: the part answers the slot's
-// interface, the shape reads the slot's return type, and the arguments stand for the slot's
-// parameters in order (those of a file transfer's file, smart_ptr<I_Location>, left out: the
-// transfer carries the file).
-template <auto Slot, class Shape, bool TransfersAFile, class Part, class... Args>
-constexpr void CheckOperation() {
+// The compile-time agreement of one operation with its slot: the shape's result is the slot's
+// return type, and the arguments stand for the slot's parameters in order (those of a file
+// transfer's file, smart_ptr<I_Location>, left out: the transfer carries the file).
+template <auto Slot, class Result, bool TransfersAFile, class... Args>
+constexpr void CheckSlot() {
   using Traits = remote::SlotTraits<Slot>;
   using Params =
       std::conditional_t<TransfersAFile,
                          typename remote::Without<smart_ptr<I_Location>, typename Traits::Params>::type,
                          typename Traits::Params>;
-  static_assert(std::is_base_of_v<typename Traits::Interface, Part>,
-                "the slot belongs to another interface than this stub's");
-  static_assert(std::is_same_v<typename ResultShape<Shape>::Type, typename Traits::Result>,
+  static_assert(std::is_same_v<Result, typename Traits::Result>,
                 "the result shape reads another type than the slot returns");
   static_assert(std::is_same_v<arg::ParamsOf<Args...>, Params>,
                 "the arguments' wire forms do not stand for the slot's parameters, in order and "
                 "type for type (name another width with arg::As<>)");
+}
+
+// The same, and the stub answers the slot's interface.
+template <auto Slot, class Shape, bool TransfersAFile, class Part, class... Args>
+constexpr void CheckOperation() {
+  static_assert(std::is_base_of_v<typename remote::SlotTraits<Slot>::Interface, Part>,
+                "the slot belongs to another interface than this stub's");
+  CheckSlot<Slot, typename ResultShape<Shape>::Type, TransfersAFile, Args...>();
 }
 
 // Checks the reply, raises what the transfer kept for after it, reads the result.

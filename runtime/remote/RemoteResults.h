@@ -74,6 +74,16 @@ struct ReaderTraits<Reader> {
   static Type Read(I_PacketRcv& ioPacket) { return Reader(&ioPacket); }
 };
 
+// What a reader reads; void for none (nullptr).
+template <auto Reader>
+struct ReaderResultOf {
+  using type = typename ReaderTraits<Reader>::Type;
+};
+template <>
+struct ReaderResultOf<nullptr> {
+  using type = void;
+};
+
 template <auto Reader>
 struct Compound {
   using Type = typename ReaderTraits<Reader>::Type;
