@@ -5,6 +5,7 @@
 #include "platform/files/File.h"
 #include "platform/values/OwnBytes.h"
 #include "runtime/errors/Errors.h"
+#include "runtime/packets/ClosesFile.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 
@@ -13,18 +14,6 @@ namespace zel {
 namespace {
 
 constexpr uint64_t kLargestContents = 0xFFFFFFFE;  // what one parameter can carry
-
-// Closes the file however the scope ends (Close raises nothing).
-class ClosesFile {
- public:
-  explicit ClosesFile(I_File& inFile) : mFile(inFile) {}
-  ~ClosesFile() { mFile.Close(); }
-  ClosesFile(const ClosesFile&) = delete;
-  ClosesFile& operator=(const ClosesFile&) = delete;
-
- private:
-  I_File& mFile;
-};
 
 }  // namespace
 

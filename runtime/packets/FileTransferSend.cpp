@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "runtime/errors/Errors.h"
+#include "runtime/packets/ClosesFile.h"
 #include "runtime/packets/FileTransfer.h"
 
 namespace zel {
 
 namespace {
-
-// Closes the file when the routine ends, whichever way; closing raises nothing.
-struct CloseAtEnd {
-  I_File& file;
-  ~CloseAtEnd() { file.Close(); }
-};
 
 // Reads the next chunk, all of it: a file that ends early has changed under the transfer, and
 // sending zeros in its place would corrupt the copy.
@@ -76,7 +71,7 @@ bool FileTransfer::SendFileInChunks(smart_ptr<I_Location> inFile) {
     mInput->MarkBroken();
     throw;
   }
-  CloseAtEnd closing{*file};
+  ClosesFile closing(*file);
   return SendChunks(*file, inFile, false);
 }
 
@@ -106,7 +101,7 @@ smart_ptr<I_File> FileTransfer::SendFile_Open(smart_ptr<I_Location> inFile) {
 bool FileTransfer::SendFileInChunks2(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> file = SendFile_Open(inFile);
   if (!file) return false;
-  CloseAtEnd closing{*file};
+  ClosesFile closing(*file);
   return SendChunks(*file, inFile, true);
 }
 
