@@ -22,6 +22,10 @@
 //
 // Where the client has no class for a returned interface, the maker is MakeNullProxy<I>: such a
 // result is the registered proxy when the registry knows the handle, and null otherwise.
+//
+// The call helper runs a maker with the connection lock held (RemoteCall.h), so no Close or
+// Open comes between the reply that named the handle and the proxy made for it; and the proxy
+// takes its connection's streams and session under that lock in any case (put_Connection).
 #pragma once
 
 #include <cstdint>

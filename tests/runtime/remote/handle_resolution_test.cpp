@@ -150,5 +150,18 @@ TEST_F(HandleResolution, AMakerRunsBeforeACloseAndOpenCanSlipIn) {
   EXPECT_EQ(Requests().size(), before);
 }
 
+// A proxy takes its connection's streams and session under the connection lock, so it is
+// bound to one session even when its maker runs without the lock (a reader that released it).
+TEST_F(HandleResolution, BindingAProxyWaitsForTheConnectionLock) {
+  std::future<smart_ptr<I_Probe>> made;
+  {
+    MutexLock held(*mConnection->get_Mutex());
+    made = std::async(std::launch::async, [this] { return Probe(0x75); });
+    EXPECT_EQ(made.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  }
+  ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(HandleOf(made.get().get()), 0x75u);
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -10,6 +10,7 @@ namespace zel::check {
 class I_Other : public I_Unknown {
  public:
   static constexpr uint32_t kInterfaceId = 0x7F11;
+  virtual void put_Handle(uint64_t inHandle) = 0;
 };
 
 class I_Check : public I_Unknown {
@@ -45,6 +46,8 @@ class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
   void put_Handle(uint64_t inHandle) override {
 #if CHECK == 4  // a literal 0 for a u64 parameter
     Call<&I_Check::put_Handle>(this, 3, 0);
+#elif CHECK == 7  // a slot of an interface this stub does not answer
+    Call<&I_Other::put_Handle>(this, 3, inHandle);
 #else
     Call<&I_Check::put_Handle>(this, 3, inHandle);
 #endif
