@@ -2,27 +2,8 @@
 // connection.
 #include "runtime/remote/Connectable.h"
 
-#include "platform/core/Noncopyable.h"
-
 namespace zel {
 
-namespace {
-
-// The connection's lock for a scope, when it has one.
-class HoldIfAny : noncopyable {
- public:
-  explicit HoldIfAny(Thread_Mutex_Win* inLock) : mLock(inLock) {
-    if (mLock != nullptr) mLock->Enter();
-  }
-  ~HoldIfAny() {
-    if (mLock != nullptr) mLock->Leave();
-  }
-
- private:
-  Thread_Mutex_Win* mLock;
-};
-
-}  // namespace
 
 OC_Connectable_Imp::~OC_Connectable_Imp() = default;
 
@@ -40,7 +21,7 @@ void OC_Connectable_Imp::WriteRemoteID() {
 void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
   mConnection = std::move(inConnection);
   if (mConnection) {
-    const HoldIfAny hold(ConnectionLockOf(mConnection.get()));
+    const HoldConnectionLock hold(mConnection.get());
     mInputStream = mConnection->get_InputStream();
     mOutputStream = mConnection->get_OutputStream();
     mSessionId = mConnection->get_ConnectionID64();
@@ -49,7 +30,7 @@ void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
 
 bool OC_Connectable_Imp::IsOfCurrentSession() const {
   if (!mConnection || !mOutputStream) return false;
-  const HoldIfAny hold(ConnectionLockOf(mConnection.get()));
+  const HoldConnectionLock hold(mConnection.get());
   return mConnection->get_ConnectionID64() == mSessionId &&
          mConnection->get_OutputStream().get() == mOutputStream.get();
 }

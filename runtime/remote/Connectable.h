@@ -15,6 +15,7 @@
 #include "platform/connection/I_Connection.h"
 #include "platform/core/Export.h"
 #include "platform/core/Mutex.h"
+#include "platform/core/Noncopyable.h"
 #include "platform/core/SmartPtr.h"
 #include "platform/streams/Stream.h"
 #include "platform/strings/String.h"
@@ -97,5 +98,19 @@ OSTRANA_EXPORT Thread_Mutex_Win* GetConnectionLock(smart_ptr<I_Connection> inCon
 inline Thread_Mutex_Win* ConnectionLockOf(I_Connection* inConnection) {
   return inConnection != nullptr ? inConnection->get_Mutex() : nullptr;
 }
+
+// The connection's lock for a scope; nothing for a null connection or one without a lock.
+class HoldConnectionLock : noncopyable {
+ public:
+  explicit HoldConnectionLock(I_Connection* inConnection) : mLock(ConnectionLockOf(inConnection)) {
+    if (mLock != nullptr) mLock->Enter();
+  }
+  ~HoldConnectionLock() {
+    if (mLock != nullptr) mLock->Leave();
+  }
+
+ private:
+  Thread_Mutex_Win* mLock;
+};
 
 }  // namespace zel

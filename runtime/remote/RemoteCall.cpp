@@ -36,7 +36,10 @@ void RemoteExchange::Check(uint32_t inExpected) {
   mPart.Connection()->CheckReply(&CurrentReply(), inExpected);
 }
 
+// Under the connection lock, so that an Open on another thread cannot release the registry
+// while a reader that runs without the lock searches it.
 smart_ptr<I_Connectable> FindLiveProxy(const OC_Connectable_Imp& inPart, uint64_t inHandle) {
+  const HoldConnectionLock hold(inPart.Connection().get());
   ProxyRegistry* registry = inPart.Connection() ? inPart.Connection()->get_StubRegistry() : nullptr;
   return registry != nullptr ? registry->Find(inHandle) : nullptr;
 }

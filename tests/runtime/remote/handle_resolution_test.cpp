@@ -2,6 +2,7 @@
 // without reading the kind, makers that make nothing, creation without lookup, and a registry
 // that starts anew with every Open.
 #include <chrono>
+#include <functional>
 #include <future>
 
 #include "tests/runtime/remote/proxy_fixture.h"
@@ -150,17 +151,32 @@ TEST_F(HandleResolution, AMakerRunsBeforeACloseAndOpenCanSlipIn) {
   EXPECT_EQ(Requests().size(), before);
 }
 
-// A proxy takes its connection's streams and session under the connection lock, so it is
-// bound to one session even when its maker runs without the lock (a reader that released it).
-TEST_F(HandleResolution, BindingAProxyWaitsForTheConnectionLock) {
-  std::future<smart_ptr<I_Probe>> made;
-  {
-    MutexLock held(*mConnection->get_Mutex());
-    made = std::async(std::launch::async, [this] { return Probe(0x75); });
-    EXPECT_EQ(made.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+struct LockedStepCase {
+  const char* name;
+  std::function<void()> step;
+};
+
+// What reads the session's streams, registry or id takes the connection lock, so it sees one
+// session even when it runs without the lock (a reader that released it) while another thread
+// closes and opens the connection. Each step here waits while another thread holds the lock.
+TEST_F(HandleResolution, EveryStepThatReadsTheSessionWaitsForTheConnectionLock) {
+  auto* root = dynamic_cast<OC_Gen_Probe*>(mRoot.get());
+  const LockedStepCase cases[] = {
+      {"binding and registering a new proxy", [this] { Probe(0x75); }},
+      {"looking a handle up", [root] { FindLiveProxy(*root, 0x51); }},
+      {"checking a proxy's session", [root] { root->IsOfCurrentSession(); }},
+  };
+  for (const LockedStepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::future<void> done;
+    {
+      MutexLock held(*mConnection->get_Mutex());
+      done = std::async(std::launch::async, c.step);
+      EXPECT_EQ(done.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    }
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    done.get();
   }
-  ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  EXPECT_EQ(HandleOf(made.get().get()), 0x75u);
 }
 
 }  // namespace
