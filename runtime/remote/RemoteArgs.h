@@ -187,8 +187,12 @@ class Proxy {
   using Params = remote::Types<smart_ptr<Interface>>;
   Proxy(const smart_ptr<Interface>& inObject, const char* inName)
       : mObject(inObject.get()), mName(inName) {}
-  // Raises xFeatureError 0xA000 for anything but a proxy of the caller's session.
-  void Put(I_PacketSnd& ioPacket, const OC_Connectable_Imp& inCaller) const;
+  // Raises xFeatureError 0xA000 for anything but a proxy of the caller's session; the call
+  // helper checks every argument so before it puts the first.
+  uint64_t Check(const OC_Connectable_Imp& inCaller) const;
+  void Put(I_PacketSnd& ioPacket, const OC_Connectable_Imp& inCaller) const {
+    ioPacket.PutId(Check(inCaller));
+  }
 
  private:
   I_Unknown* mObject;
@@ -217,12 +221,12 @@ ProxyOrZero(const smart_ptr<Interface>&) -> ProxyOrZero<Interface>;
 OSTRANA_EXPORT [[noreturn]] void RefuseProxy(const char* inName, const char* inRefusal);
 
 template <class Interface>
-void Proxy<Interface>::Put(I_PacketSnd& ioPacket, const OC_Connectable_Imp& inCaller) const {
+uint64_t Proxy<Interface>::Check(const OC_Connectable_Imp& inCaller) const {
   if (mObject == nullptr) RefuseProxy(mName, " == null");
   const char* refusal = nullptr;
   const uint64_t handle = HandleForCaller(PartOfArgument(mObject), inCaller, refusal);
   if (refusal != nullptr) RefuseProxy(mName, refusal);
-  ioPacket.PutId(handle);
+  return handle;
 }
 
 // A compound value written by one of its writers (CompoundValues.h), given the request and
@@ -281,6 +285,11 @@ void PutArg(I_PacketSnd& ioPacket, const T& inValue) {
                   "wrapper (arg::TextA, arg::Id, arg::As<>, arg::Proxy, arg::Write<>...)");
     wire::PutScalar(ioPacket, inValue);
   }
+}
+// Refuses an argument that cannot travel for this caller (a proxy of another session).
+template <class T>
+void CheckArg(const T& inValue, const OC_Connectable_Imp& inCaller) {
+  if constexpr (requires { inValue.Check(inCaller); }) inValue.Check(inCaller);
 }
 template <class T>
 void PutArg(I_PacketSnd& ioPacket, const T& inValue, const OC_Connectable_Imp& inCaller) {

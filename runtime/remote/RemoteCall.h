@@ -179,6 +179,7 @@ typename ResultShape<Shape>::Type Run(const OC_Connectable_Imp& inPart, uint32_t
   static_assert(std::is_same_v<Form, LockHeld> || std::is_same_v<Form, LevelsReleased>,
                 "the lock form is LockHeld or LevelsReleased");
   RemoteExchange exchange(inPart, inMethod);
+  (arg::CheckArg(inArgs, inPart), ...);  // under the lock, before anything is put
   (arg::PutArg(exchange.Request(), inArgs, inPart), ...);
   exchange.Send();
   std::unique_ptr<FileTransfer> transfer;
