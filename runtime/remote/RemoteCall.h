@@ -21,6 +21,9 @@
 //     void DropField(smart_ptr<I_Field> inField) override {
 //       Call<&I_Table::DropField>(this, kDropField, arg::Proxy(inField, "inField"));
 //     }
+//     void put_Source(smart_ptr<I_Cursor> inSource) override {  // the Part sends a null or
+//       Call<&I_Table::put_Source>(this, kPutSource, arg::ProxyOrZero(inSource));  // foreign 0
+//     }
 //     smart_ptr<ArrayOfClasses<String>> get_Names() override {
 //       return Call<&I_Table::get_Names, Compound<ReadStringArray>>(this, kGetNames);
 //     }
