@@ -71,6 +71,7 @@ class I_Probe : public I_Unknown {
   virtual void put_Level(uint8_t inLevel) = 0;  // travels as an i16
   virtual void put_Target(uint64_t inHandle) = 0;
   virtual void put_Key(const uint8_t* inKey, uint32_t inLength) = 0;
+  virtual void put_Raw(const uint8_t* inBytes, uint32_t inCount) = 0;  // no count on the wire
   virtual void put_Peer(smart_ptr<I_Probe> inPeer) = 0;
   virtual void put_PeerOrZero(smart_ptr<I_Probe> inPeer) = 0;  // a null or foreign one as 0
   virtual void put_Numbers(smart_ptr<Numbers> inNumbers) = 0;
@@ -97,7 +98,7 @@ inline constexpr uint32_t kTouch = 0x7E000001, kFlag = 0x7E000002, kI8 = 0x7E000
                           kExtraChild = 0x7E000016, kPutScalars = 0x7E000020, kPutName = 0x7E000021,
                           kPutNameA = 0x7E000022, kPutNameW = 0x7E000023, kPutLevel = 0x7E000024,
                           kPutTarget = 0x7E000025, kPutKey = 0x7E000026, kPutPeer = 0x7E000027,
-                          kPutNumbers = 0x7E000028, kPutPeerOrZero = 0x7E000029,
+                          kPutNumbers = 0x7E000028, kPutPeerOrZero = 0x7E000029, kPutRaw = 0x7E00002A,
                           kCountReleased = 0x7E000030,
                           kReadWithLockFree = 0x7E000031, kDownload = 0x7E000032,
                           kExtra = 0x7E000040;
@@ -177,6 +178,9 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
   }
   void put_Key(const uint8_t* inKey, uint32_t inLength) override {
     Call<&I_Probe::put_Key>(this, probe::kPutKey, arg::CountedBytes(inKey, inLength));
+  }
+  void put_Raw(const uint8_t* inBytes, uint32_t inCount) override {
+    Call<&I_Probe::put_Raw>(this, probe::kPutRaw, arg::Bytes(inBytes, inCount));
   }
   void put_Peer(smart_ptr<I_Probe> inPeer) override {
     Call<&I_Probe::put_Peer>(this, probe::kPutPeer, arg::Proxy(inPeer, "inPeer"));

@@ -73,6 +73,8 @@ TEST_F(RemoteCall, EachArgumentFormPutsItsBytesInOrder) {
        [&](I_Probe& p) { p.put_Key(key, 3); }, 2,
        {0x00, 0x00, 0x00, 0x03,  // u32 3
         0x01, 0x02, 0x03}},      // the bytes, no length of their own
+      {"raw bytes alone", probe::kPutRaw, [&](I_Probe& p) { p.put_Raw(key, 2); }, 1,
+       {0x01, 0x02}},  // the bytes, nothing before them
       {"another proxy, as its handle", probe::kPutPeer,
        [this](I_Probe& p) { p.put_Peer(Probe(0x66)); }, 1,
        {0x00, 0x00, 0x00, 0x66}},
