@@ -82,8 +82,10 @@ class OC_NotificationCenter final : public I_NotificationCenter,
   // The remote call of a center (the steps of every stub, RemoteCall.h, with the center's
   // own streams and its uncounted connection): the connection lock, the request to the
   // center's handle with the arguments in their wire forms, the reply checked for 79, and
-  // the result read by Reader (none when it is null).
-  template <auto Reader = nullptr, class... Args>
+  // the result read by Reader (none when it is null). Keyed on the interface slot, and held
+  // to it at compile time as every stub's call is.
+  using I = I_NotificationCenter;
+  template <auto Slot, auto Reader = nullptr, class... Args>
   auto Call(uint32_t inMethod, const Args&... inArgs);
   // A reference to the connection while attached and live, taken under mAttachLock: a null
   // one once detached or when its last reference is gone (its destructor detaches the center
