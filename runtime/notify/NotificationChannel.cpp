@@ -3,7 +3,6 @@
 // that wakes the thread, the join, and only then the socket's close.
 #include "runtime/notify/NotificationChannel.h"
 
-#include <condition_variable>
 #include <new>
 #include <optional>
 
@@ -86,7 +85,7 @@ bool NotificationChannel::Open(const Target& inTarget, const Session& inSession)
   mQueue.reset();
   mWriteBound = std::chrono::seconds(inTarget.connectTimeoutSeconds != 0 ? inTarget.connectTimeoutSeconds
                                                                          : kWriteBoundWithoutTimeout);
-  mClosing.store(false);
+  mClosing = false;  // no thread runs: Close(false) above has joined it
   mHasStream.store(true);
   mOpen.store(true);
 
@@ -129,11 +128,11 @@ void NotificationChannel::Start(smart_ptr<NotificationQueue> inQueue) {
 void NotificationChannel::Close(bool inNotifyServer) {
   std::lock_guard<std::mutex> closer(mCloseLock);
   if (!mOpen.load()) return;
-  mClosing.store(true);
-  if (inNotifyServer) {
+  {
+    std::unique_lock<std::mutex> writes(mWriteLock);
+    mClosing = true;
     // An acknowledgement under way ends within the write bound, sent or failed.
-    std::unique_lock<std::timed_mutex> writes(mWriteLock, std::defer_lock);
-    if (writes.try_lock_for(mWriteBound)) {
+    if (inNotifyServer && mWriteDone.wait_for(writes, mWriteBound, [this] { return !mWriting; })) {
       try {
         PacketSnd goodbye(mOutput.get(), mSession.connectionId, kDisconnect, nullptr, nullptr,
                           mSession.protocolVersion, mSession.wideIds);

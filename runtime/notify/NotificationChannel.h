@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,7 @@ class NotificationChannel : noncopyable {
   void ReadUntilClosed();
   void HandOver(PacketRcv& inFrame);
   void AcknowledgeNotification();
+  void EndWrite() noexcept;
 
   smart_ptr<I_IStream> mStream;
   smart_ptr<I_OStream> mOutput;  // the same stream's writing side
@@ -102,8 +104,12 @@ class NotificationChannel : noncopyable {
   std::unique_ptr<Thread_Simple> mThread;
   std::chrono::seconds mWriteBound{kWriteBoundWithoutTimeout};
 
-  std::timed_mutex mWriteLock;  // one frame at a time on the socket
-  std::atomic<bool> mClosing{false};  // no acknowledgement is begun once it is set
+  // One frame at a time on the socket. An acknowledgement goes out with mWriting set rather
+  // than with the lock held, so that a closer can wait for it with a bound.
+  std::mutex mWriteLock;
+  std::condition_variable mWriteDone;
+  bool mWriting = false;  // under mWriteLock
+  bool mClosing = false;  // under mWriteLock: no acknowledgement is begun once it is set
   std::mutex mCloseLock;  // one closer at a time
   std::atomic<bool> mHasStream{false};
   std::atomic<bool> mOpen{false};

@@ -74,11 +74,28 @@ void NotificationChannel::HandOver(PacketRcv& inFrame) {
 // ends the thread.
 void NotificationChannel::AcknowledgeNotification() {
   if (mSession.protocolVersion < kAcknowledgedFrom) return;
-  std::lock_guard<std::timed_mutex> writes(mWriteLock);
-  if (mClosing.load()) return;
-  PacketSnd ack(mOutput.get(), static_cast<uint32_t>(mSession.connectionId), kAcknowledgement,
-                nullptr, nullptr, kAcknowledgementLevel, mSession.wideIds);
-  ack.Send();
+  {
+    std::lock_guard<std::mutex> writes(mWriteLock);
+    if (mClosing) return;
+    mWriting = true;
+  }
+  try {
+    PacketSnd ack(mOutput.get(), static_cast<uint32_t>(mSession.connectionId), kAcknowledgement,
+                  nullptr, nullptr, kAcknowledgementLevel, mSession.wideIds);
+    ack.Send();
+  } catch (...) {
+    EndWrite();
+    throw;
+  }
+  EndWrite();
+}
+
+void NotificationChannel::EndWrite() noexcept {
+  {
+    std::lock_guard<std::mutex> writes(mWriteLock);
+    mWriting = false;
+  }
+  mWriteDone.notify_all();
 }
 
 }  // namespace zel

@@ -3,13 +3,13 @@
 #include "tests/peer/notification_peer.h"
 
 #include <arpa/inet.h>
-#include <linux/sock_diag.h>
-#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -232,21 +232,15 @@ bool ShrinkChannelBuffers(uint16_t inPort) {
          setsockopt(server, SOL_SOCKET, SO_RCVBUF, &small, sizeof small) == 0;
 }
 
-bool WaitUntilClientCannotSend(uint16_t inPort, std::chrono::milliseconds inBound) {
+bool WaitUntilAThreadBlocksInSend(std::chrono::milliseconds inBound) {
   const auto deadline = std::chrono::steady_clock::now() + inBound;
   do {
-    // Stuck for good: the peer offers no window (it reads nothing, so none opens again) and
-    // the bytes queued fill the send buffer, so the next send blocks.
-    const int client = FindEnd(inPort, End::kClient);
-    uint32_t memory[SK_MEMINFO_VARS] = {};
-    socklen_t memorySize = sizeof memory;
-    tcp_info info{};
-    socklen_t infoSize = sizeof info;
-    if (client >= 0 && getsockopt(client, SOL_SOCKET, SO_MEMINFO, memory, &memorySize) == 0 &&
-        getsockopt(client, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0 &&
-        infoSize >= offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd && info.tcpi_snd_wnd == 0 &&
-        memory[SK_MEMINFO_WMEM_QUEUED] >= memory[SK_MEMINFO_SNDBUF]) {
-      return true;
+    // The system call each thread of this process sleeps in: a TCP send that waits for room
+    // in its socket's send buffer sleeps in sendto (44 on x86-64) or sendmsg (46).
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      std::ifstream call(task.path() / "syscall");
+      long number = -1;
+      if ((call >> number) && (number == 44 || number == 46)) return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (std::chrono::steady_clock::now() < deadline);

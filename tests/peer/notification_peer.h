@@ -67,11 +67,12 @@ inline constexpr std::chrono::milliseconds kTrickleGap{400};
 // The two ends of a notification channel to the peer's port inPort, both in this process: the
 // client's socket (connected to the port) gets a small send buffer and the peer's (accepted on
 // it) a small receive buffer, so that a client sending acknowledgements to a peer that reads
-// none fills them after some hundred frames. False when either end is not found.
+// none fills them after a few thousand frames. False when either end is not found.
 bool ShrinkChannelBuffers(uint16_t inPort);
-// Waits up to inBound until the client's end of the channel to inPort takes no more bytes
-// (its send buffer is full); false when it still does.
-bool WaitUntilClientCannotSend(uint16_t inPort, std::chrono::milliseconds inBound);
+// Waits up to inBound until a thread of this process is blocked in a send, waiting for room
+// in its socket's send buffer (read from the kernel's record of the system call each thread
+// sleeps in, on x86-64 Linux); false when none is.
+bool WaitUntilAThreadBlocksInSend(std::chrono::milliseconds inBound);
 
 class NotificationPeer {
  public:

@@ -125,12 +125,13 @@ TEST_F(NotificationClose, CloseReturnsWhileTheServerKeepsItsSocketOpen) {
 // holds the channel's write lock, and so would the disconnect. Close still returns (within
 // about the time-out, plus the socket's linger) and closes the session.
 TEST_F(NotificationClose, CloseReturnsWhileTheServerTakesNoAcknowledgements) {
-  const std::vector<Bytes> pushes(1000, One(1, "s", "t"));
+  const std::vector<Bytes> pushes(5000, One(1, "s", "t"));
   smart_ptr<I_Connection> connection = Connect({.pushes = pushes, .silentReader = true}, {}, 1);
   connection->Open();
   ASSERT_TRUE(peer::ShrinkChannelBuffers(mChannel->port()));
   mChannel->Release();  // the pushes start
-  ASSERT_TRUE(peer::WaitUntilClientCannotSend(mChannel->port(), std::chrono::seconds(10)));
+  // The thread's acknowledgement is stuck (it holds the write lock), well within its bound.
+  ASSERT_TRUE(peer::WaitUntilAThreadBlocksInSend(std::chrono::seconds(10)));
   EXPECT_TRUE(ReturnsWithinBound([&] { connection->Close(true); }));
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
   EXPECT_FALSE(static_cast<const OC_Connection&>(*connection).get_NotificationsReading());
