@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/core/Export.h"
@@ -92,7 +93,8 @@ class Socket_Stream_T : public Stream, public Endpoint {
   static constexpr uint32_t kLargestTransfer = 1u << 30;
 
   uint32_t mPendingReplies = 0;
-  bool mBroken = false;
+  // Atomic: the notification thread breaks its stream while a closer writes the goodbye.
+  std::atomic<bool> mBroken{false};
 };
 
 template <class Stream, class Endpoint>

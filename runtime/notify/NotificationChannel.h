@@ -46,8 +46,9 @@ class NotificationChannel : noncopyable {
   struct Target {
     std::string host;
     uint16_t port = 0;
-    // The connection's time-out: it bounds the connect, the wait for the answer as a whole,
-    // and each write on the socket (kWriteBoundWithoutTimeout when it is 0).
+    // The connection's time-out: it bounds the connect, the wait for the answer as a whole
+    // (none when it is 0, as for the connection's own reads), and each write on the socket
+    // (kWriteBoundWithoutTimeout when it is 0).
     uint16_t connectTimeoutSeconds = 0;
     bool tls = false;  // the session's flag: the channel itself is plain whatever it says
   };
@@ -76,7 +77,7 @@ class NotificationChannel : noncopyable {
   // not take holds it no longer than that), and its own write is bounded too; its failure is
   // not reported. Then the socket is shut down, which wakes the thread out of a receive or a
   // send, the thread joined and the socket closed. So Close returns within about two write
-  // bounds whatever the server does. Several closers may call it at once: one joins, the
+  // bounds (and the socket's linger) whatever the server does. Several closers may call it at once: one joins, the
   // others wait for it. The closed stream stays until the next Open.
   void Close(bool inNotifyServer);
 
