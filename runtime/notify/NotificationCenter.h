@@ -1,6 +1,7 @@
 // zel::OC_NotificationCenter: the client side of the server-side notification center of one
-// session, made by system method 18 on the session socket; the notification thread hands
-// every notification to it, and it appends them to the connection's notification queue.
+// session, made by system method 18 on the session socket. The notification thread appends
+// to the connection's queue itself, so a session whose center the server refused still gets
+// every notification; the center is asked for again on the next GetNotificationCenter.
 //
 // The center keeps a plain, uncounted pointer to its connection and copies of the session's
 // streams. The connection detaches it when it closes or goes, so a center the application
@@ -63,7 +64,7 @@ class OC_NotificationCenter final : public I_NotificationCenter,
                     int16_t inValue) override;                                      // 10
 
   // Appends to the connection's queue, which the center took when it was made, without any
-  // lock of the connection: the notification thread calls it while a closer may hold them.
+  // lock of the connection.
   void AddNotification(smart_ptr<Notification> inNotification);
   // Forgets the connection, the handle and the streams (under the connection lock, then the
   // center's).
