@@ -5,6 +5,7 @@
 // compare type, 0x360), then the reply's parameters.
 //
 // Oracle, beyond the sanitizers:
+// - No allocation is far larger than the input (CheckAllocationsFor).
 // - A reader either returns or raises a reply error; when it raises, its result is the object
 //   it was given (a reader replaces its result only once the whole value has been read).
 // - write(read(x)) is stable: what was read, written back, reads back whole (every parameter
@@ -188,12 +189,20 @@ void Run(uint8_t inChoice, const Bytes& inParams, const Form& inForm) {
 }  // namespace
 }  // namespace zel::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+static int TestOne(const uint8_t* inData, size_t inSize) {
   zel::fuzz::Input input(inData, inSize);
   const uint8_t choice = input.U8();
   const uint8_t flags = input.U8();
   const std::span<const uint8_t> rest = input.Rest();
   const zel::fuzz::Form form{static_cast<uint16_t>((flags & 2) != 0 ? 0x360 : 0x378), (flags & 1) != 0};
   zel::fuzz::Run(choice, zel::fuzz::Bytes(rest.begin(), rest.end()), form);
+  return 0;
+}
+
+// Every input: the largest allocation it caused is held to the bytes it sent.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+  zel::fuzz::LimitAllocationsFor(inSize);
+  TestOne(inData, inSize);
+  zel::fuzz::CheckAllocationsFor(inSize);
   return 0;
 }

@@ -7,6 +7,7 @@
 // bytes the server sends.
 //
 // Oracle, beyond the sanitizers:
+// - No allocation is far larger than the input (CheckAllocationsFor).
 // - Receive either succeeds or raises a reply error (IsReplyError). A failure leaves the stream
 //   broken, except a time-out before the magic, which leaves the reply owed and the stream good.
 // - A received frame: its length is at least the header and trailer, and the bytes left to read
@@ -134,7 +135,7 @@ void ReadOne(PacketRcv& ioReply, uint8_t inChoice, bool inWide) {
 }  // namespace
 }  // namespace zel::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+static int TestOne(const uint8_t* inData, size_t inSize) {
   using namespace zel;
   fuzz::Input input(inData, inSize);
   const uint8_t flags = input.U8();
@@ -176,5 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
   fuzz::Check(reply.get_BytesLeft() == length - frame::MinFrameBytes(wide),
               "the parameters are the frame less its header and trailer");
   for (const uint8_t choice : choices) fuzz::ReadOne(reply, choice, wide);
+  return 0;
+}
+
+// Every input: the largest allocation it caused is held to the bytes it sent.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+  zel::fuzz::LimitAllocationsFor(inSize);
+  TestOne(inData, inSize);
+  zel::fuzz::CheckAllocationsFor(inSize);
   return 0;
 }

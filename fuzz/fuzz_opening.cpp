@@ -4,6 +4,7 @@
 // Input: the bytes the server sends, from its first.
 //
 // Oracle, beyond the sanitizers:
+// - No allocation is far larger than the input (CheckAllocationsFor).
 // - Open either returns or raises a library error (a server's error reply carries any code).
 // - An Open that returns gives the greeting's connection id, never 0: the 32-bit id of the
 //   first u32, or the u64 after 0x64646464; the greeting 0xDDDDDDDD never opens.
@@ -14,7 +15,7 @@
 #include "ostrana/Client.h"
 #include "platform/errors/xException.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+static int TestOne(const uint8_t* inData, size_t inSize) {
   using namespace zel;
   fuzz::StartLibrary();
   static fuzz::LoopbackPeer peer;
@@ -41,5 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
   fuzz::Check(greeting != 0xDDDDDDDD, "a refusing greeting never opens");
   const uint64_t expected = greeting == 0x64646464 ? uint64_t{input.U32()} << 32 | input.U32() : greeting;
   fuzz::Check(id != 0 && id == expected, "Open gives the greeting's connection id");
+  return 0;
+}
+
+// Every input: the largest allocation it caused is held to the bytes it sent.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+  zel::fuzz::LimitAllocationsFor(inSize);
+  TestOne(inData, inSize);
+  zel::fuzz::CheckAllocationsFor(inSize);
   return 0;
 }

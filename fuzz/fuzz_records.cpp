@@ -8,10 +8,11 @@
 // bool rows follow, u32 n, n records) or, for a static buffer, one reply holding every record.
 //
 // Oracle, beyond the sanitizers:
+// - No allocation is far larger than the input (CheckAllocationsFor).
 // - A move either returns or raises a library error (a server's error reply carries any code).
 // - No field is moved to or stored in a row outside its column (the fields count each as a
 //   fault), however many rows a reply claims.
-// - The current record is never past the record count.
+// - The current record is never beyond the end of file (the record count + 1).
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,7 @@
 #include "runtime/rows/RecordBufferStatic.h"
 #include "tests/support/fake_field.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+static int TestOne(const uint8_t* inData, size_t inSize) {
   using namespace zel;
   fuzz::Input input(inData, inSize);
   const uint8_t kind = input.U8() % 4;
@@ -73,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
               default: buffer->GoToRecord(move / 5); break;
             }
           });
-          fuzz::Check(buffer->get_CurrentRecord() <= buffer->get_RecordCount(),
-                      "the current record is never past the record count");
+          // One past the last is where Next from the last record goes (the end of file).
+          fuzz::Check(buffer->get_CurrentRecord() <= uint64_t{buffer->get_RecordCount()} + 1,
+                      "the current record is never beyond the end of file");
         }
       }
       uint32_t faults = 0;
@@ -85,5 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
     }
   }
   peer.Finish();
+  return 0;
+}
+
+// Every input: the largest allocation it caused is held to the bytes it sent.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+  zel::fuzz::LimitAllocationsFor(inSize);
+  TestOne(inData, inSize);
+  zel::fuzz::CheckAllocationsFor(inSize);
   return 0;
 }

@@ -8,6 +8,7 @@
 // after the client's request.
 //
 // Oracle, beyond the sanitizers:
+// - No allocation is far larger than the input (CheckAllocationsFor).
 // - The transfer either returns or raises a library error.
 // - A chunked download that fails leaves no file behind (a partly received file is removed),
 //   unless every chunk had arrived (the last says nothing is still to come) before the failure.
@@ -98,7 +99,7 @@ std::string Contents(const std::filesystem::path& inPath) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+static int TestOne(const uint8_t* inData, size_t inSize) {
   using namespace zel;
   fuzz::Input input(inData, inSize);
   const uint8_t choice = input.U8();
@@ -156,5 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
   if (exists && model.known && model.complete) {
     fuzz::Check(Contents(path) == model.bytes, "a kept file holds the chunks' bytes in order");
   }
+  return 0;
+}
+
+// Every input: the largest allocation it caused is held to the bytes it sent.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+  zel::fuzz::LimitAllocationsFor(inSize);
+  TestOne(inData, inSize);
+  zel::fuzz::CheckAllocationsFor(inSize);
   return 0;
 }

@@ -4,12 +4,14 @@
 // of a reply holding one value, and perhaps a second one to assign from.
 //
 // Oracle, beyond the sanitizers:
+// - No allocation is far larger than the input (CheckAllocationsFor).
 // - Reading raises nothing but 0x82515 (the bytes ran out or a count or length is beyond them).
 // - A getter either answers or raises a library error.
 // - begin() gives room of get_Allocated() bytes, every one of them readable, and no more room
 //   than the value can hold (not the length a reply announced when fewer bytes came).
 // - Clone(true) is the same value: same type, length and null flag, and it writes the same
-//   bytes. Clone(false) keeps the type. A copy given the value by Assign writes the same bytes.
+//   bytes. Clone(false) keeps the type. A copy given a value that is not null by Assign writes
+//   the same bytes; given a null one, it is null.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -79,7 +81,7 @@ void Exercise(I_Value& ioValue) {
 }  // namespace
 }  // namespace zel::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+static int TestOne(const uint8_t* inData, size_t inSize) {
   using namespace zel;
   fuzz::Input input(inData, inSize);
   const uint16_t version = (input.U8() & 2) != 0 ? 0x360 : 0x378;
@@ -103,7 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
   fuzz::Exercise(*empty);
   fuzz::Ask([&] {
     empty->Assign(*value);
-    fuzz::Check(fuzz::Written(empty, version) == written, "an assigned copy writes the same bytes");
+    if (value->get_IsNull()) {
+      // A null value gives only its null flag (a null compound keeps no sub-values).
+      fuzz::Check(empty->get_IsNull() || !empty->get_IsNullable(), "a null value assigns null");
+    } else {
+      fuzz::Check(fuzz::Written(empty, version) == written, "an assigned copy writes the same bytes");
+    }
   });
 
   // A second value from the rest of the reply, assigned to the first (types may differ).
@@ -114,5 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
     fuzz::Ask([&] { other->Assign(*same); });
     fuzz::Exercise(*other);
   }
+  return 0;
+}
+
+// Every input: the largest allocation it caused is held to the bytes it sent.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
+  zel::fuzz::LimitAllocationsFor(inSize);
+  TestOne(inData, inSize);
+  zel::fuzz::CheckAllocationsFor(inSize);
   return 0;
 }

@@ -56,6 +56,9 @@ Bytes ValueForm(uint32_t inType, uint32_t inLength, const Bytes& inOwn, bool inC
   return w.bytes();
 }
 
+// Magic, u32 total length 0x0FFFFFF0, u16 version 0x378: the head of a plain frame, no more.
+Bytes FrameHeaderOnly() { return ParamWriter().U32(0xF2F2F2F2).U32(0x0FFFFFF0).U16(0x378).bytes(); }
+
 void FrameSeeds() {
   // flags, time-out position, read count, reads (7 u32, 15 String, 19 new UTF-16 text, 12 handle)
   const Bytes reads = {7, 15, 19, 12, 2, 5, 11, 9};
@@ -82,6 +85,12 @@ void FrameSeeds() {
   middle[0] = 4;
   middle[1] = 12;  // a time-out inside the header
   Seed("frame", "timeout-in-frame", Cat({middle, Reply(p)}));
+  // Found by this target: a 10-byte plain header stating a frame of 0x0FFFFFF0 bytes makes the
+  // receiver allocate all of it before any of it arrives; so does a compressed head stating
+  // that plain length with 0 compressed bytes.
+  Seed("frame", "crash-frame-header-room", Cat({{0, 0, 0}, FrameHeaderOnly()}));
+  Seed("frame", "crash-compressed-header-room",
+       Cat({{0, 0, 0}, ParamWriter().U32(0xF5F5F5F5).U32(20).U32(0x0FFFFFF0).U32(0).bytes()}));
   Seed("frame", "version-too-high", Cat({head, Reply(p, 79, 0x379)}));
   Seed("frame", "strings-every-read", Cat({{0, 0, 6, 15, 16, 17 + 24 * 4, 18 + 24 * 4, 19, 20},
                                            Reply(ParamWriter().StrA("ab").StrW(u"cd").StrA("ef")
@@ -150,6 +159,8 @@ void TransferSeeds() {
   Seed("transfer", "ready-chunks-download", Cat({{2}, Exchange(79), Chunk("hello", 0), done}));
   Seed("transfer", "ready-chunks-upload", Cat({{6}, Exchange(79), Exchange(79), done}));
   Seed("transfer", "ready-refused", Cat({{2}, Exchange(87), done}));
+  // Found by this target: the head of a frame of 0x0FFFFFF0 bytes where a chunk is due.
+  Seed("transfer", "crash-frame-header-room", Cat({{1}, FrameHeaderOnly()}));
   Seed("transfer", "error-reply", Cat({{2}, Reply(ParamWriter().U32(0x5A5).StrA("no such file"), 2)}));
 }
 
@@ -172,6 +183,8 @@ void RecordSeeds() {
                                   Reply(ParamWriter().U32(1).U32(10).StrA("row 1").U32(2).U32(20)
                                             .StrA("row 2").U32(3).U32(30).StrA("row 3"))}));
   Seed("records", "no-rows", Cat({{0, 3, 5, 1, 0}, Reply(ParamWriter().Bool(false), 10)}));
+  // Found by this target: the head of a frame of 0x0FFFFFF0 bytes as the row reply.
+  Seed("records", "crash-frame-header-room", Cat({{0, 3, 5, 1, 0}, FrameHeaderOnly()}));
   Seed("records", "error-reply", Cat({{0, 3, 5, 1, 0}, Reply(ParamWriter().U32(0x70504).StrA("gone"), 2)}));
 }
 
@@ -184,6 +197,8 @@ void OpeningSeeds() {
   const Bytes level = peer::EncodePlain(ParamWriter(true).I16(0x378).ToFrame(0, 79), true);
   const Bytes login = peer::EncodePlain(ParamWriter(true).U16(0).ToFrame(0, 79), true);
   Seed("opening", "wide-handles", Cat({wide, level, login}));
+  // Found by this target: the head of a frame of 0x0FFFFFF0 bytes as the level reply.
+  Seed("opening", "crash-frame-header-room", Cat({zel::fuzz::Greeting(7), FrameHeaderOnly()}));
   Seed("opening", "refused", ParamWriter().U32(0xDDDDDDDD).bytes());
   // The level query refused: the version text is asked for instead.
   Seed("opening", "version-text",

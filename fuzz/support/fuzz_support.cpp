@@ -8,6 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -28,6 +32,49 @@ std::span<const uint8_t> Input::Take(size_t inCount) {
 void Check(bool inCondition, const char* inWhat) {
   if (inCondition) return;
   std::fprintf(stderr, "oracle failed: %s\n", inWhat);
+  std::abort();
+}
+
+namespace {
+
+std::atomic<size_t> gLargest{0};
+std::atomic<size_t> gBound{SIZE_MAX};
+
+// An allocation above the bound stops the process at once, so that the report shows where.
+void OnMalloc(const volatile void*, size_t inSize) {
+  size_t largest = gLargest.load(std::memory_order_relaxed);
+  while (inSize > largest && !gLargest.compare_exchange_weak(largest, inSize)) {
+  }
+  if (inSize > gBound.load(std::memory_order_relaxed)) {
+    std::fprintf(stderr, "oracle failed: an allocation of %zu bytes, above the bound of %zu\n",
+                 inSize, gBound.load());
+    std::abort();
+  }
+}
+void OnFree(const volatile void*) {}
+
+// Installed before any target runs.
+const int gHooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+
+size_t BoundFor(size_t inBytesSent) { return (size_t{4} << 20) + 64 * inBytesSent; }
+
+}  // namespace
+
+void ResetLargestAllocation() { gLargest.store(0); }
+size_t LargestAllocation() { return gLargest.load(); }
+
+void LimitAllocationsFor(size_t inBytesSent) {
+  Check(gHooked != 0, "the allocation hook is installed");
+  ResetLargestAllocation();
+  gBound.store(BoundFor(inBytesSent));
+}
+
+void CheckAllocationsFor(size_t inBytesSent) {
+  gBound.store(SIZE_MAX);
+  const size_t largest = LargestAllocation();
+  if (largest <= BoundFor(inBytesSent)) return;
+  std::fprintf(stderr, "oracle failed: an allocation of %zu bytes for %zu bytes sent\n", largest,
+               inBytesSent);
   std::abort();
 }
 

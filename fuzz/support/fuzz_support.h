@@ -36,6 +36,17 @@ class Input {
 // The oracle: a false condition prints the message and aborts.
 void Check(bool inCondition, const char* inWhat);
 
+// The largest single allocation of the process since the last ResetLargestAllocation (every
+// thread's, through the sanitizer's allocation hook).
+void ResetLargestAllocation();
+size_t LargestAllocation();
+// No reply may make the client allocate far more than it sent: from LimitAllocationsFor (which
+// resets the largest) to CheckAllocationsFor, no single allocation is above 4 MiB (the
+// library's own fixed buffers) and 64 bytes per byte that came. One above it aborts at once,
+// in the allocation, so that the report shows where it was made.
+void LimitAllocationsFor(size_t inBytesSent);
+void CheckAllocationsFor(size_t inBytesSent);
+
 // The codes a reader of server bytes may raise on what a server sent: a malformed frame
 // (0x82515), a version above the highest (0x82514), the stream's own when the bytes run out or
 // a time-out comes (0x60508, 0x6050D, 0x6050A).
