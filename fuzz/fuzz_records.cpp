@@ -12,7 +12,8 @@
 // - A move either returns or raises a library error (a server's error reply carries any code).
 // - No field is moved to or stored in a row outside its column (the fields count each as a
 //   fault), however many rows a reply claims.
-// - The current record is never beyond the end of file (the record count + 1).
+// - A static buffer's current record is one of its records (a dynamic buffer leaves the
+//   range of a record to the server).
 #include <cstdint>
 #include <vector>
 
@@ -74,9 +75,12 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
               default: buffer->GoToRecord(move / 5); break;
             }
           });
-          // One past the last is where Next from the last record goes (the end of file).
-          fuzz::Check(buffer->get_CurrentRecord() <= uint64_t{buffer->get_RecordCount()} + 1,
-                      "the current record is never beyond the end of file");
+          // A static buffer holds every record and goes to none beyond them; a dynamic one
+          // leaves the range of a record to the server.
+          if (kind == 3) {
+            fuzz::Check(buffer->get_CurrentRecord() <= buffer->get_RecordCount(),
+                        "a static buffer's current record is one of its records");
+          }
         }
       }
       uint32_t faults = 0;
