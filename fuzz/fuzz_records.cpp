@@ -3,9 +3,11 @@
 // plays a fixed opening, then sends the input.
 //
 // Input: u8 kind (0 dynamic, 1 dynamic navigating by key, 2 cached, 3 static), u8 capacity
-// (1 to 8), u8 record count (0 to 63), u8 move count n, n moves (u8 each: first, last, next,
-// previous, or go to a record), then the frames the server sends: the row replies (code 10,
-// bool rows follow, u32 n, n records) or, for a static buffer, one reply holding every record.
+// (1 to 8), u8 record count (0 to 63), u8 move count n, n moves (u8 each, by its value modulo
+// 9: first, last, next, previous, go to record value / 9, set the values and append a record,
+// set them and update the current one, delete it, prepare a new record), then the frames the
+// server sends: the row replies (code 10, bool rows follow, u32 n, n records) or, for a
+// static buffer, one reply holding every record.
 //
 // Oracle, beyond the sanitizers:
 // - No allocation is far larger than the input (CheckAllocationsFor).
@@ -67,12 +69,24 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
       if (buffer) {
         for (const uint8_t move : moves) {
           fuzz::Survives([&] {
-            switch (move % 5) {
+            switch (move % 9) {
               case 0: buffer->First(); break;
               case 1: buffer->Last(); break;
               case 2: buffer->Next(); break;
               case 3: buffer->Prev(); break;
-              default: buffer->GoToRecord(move / 5); break;
+              case 4: buffer->GoToRecord(move / 9); break;
+              case 5:
+                // A record being added, as the application adds one: values set, then stored in
+                // the row the buffer chooses.
+                for (const auto& field : fakes) field->SetValue("7");
+                buffer->AppendRecord();
+                break;
+              case 6:
+                for (const auto& field : fakes) field->SetValue("8");
+                buffer->UpdateRecord();
+                break;
+              case 7: buffer->DeleteRecord(); break;
+              default: buffer->PrepareNewRecord(); break;
             }
           });
           // A static buffer holds every record and goes to none beyond them; a dynamic one

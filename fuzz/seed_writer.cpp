@@ -173,15 +173,21 @@ Bytes Rows(uint32_t inFirst, uint32_t inCount) {
 
 void RecordSeeds() {
   // kind, capacity, record count, move count, moves (0 first, 1 last, 2 next, 3 previous,
-  // 4 + 5k go to record k)
+  // 4 + 9k go to record k, 5 set values and append, 6 set values and update, 7 delete,
+  // 8 prepare a new record)
   Seed("records", "dynamic", Cat({{0, 3, 5, 4, 0, 2, 2, 2}, Rows(1, 3), Rows(4, 2)}));
   Seed("records", "dynamic-last", Cat({{0, 2, 5, 2, 1, 3}, Rows(4, 2), Rows(2, 2)}));
   Seed("records", "dynamic-by-key", Cat({{1, 2, 4, 3, 0, 2, 2}, Rows(1, 2), Rows(3, 2)}));
-  Seed("records", "dynamic-goto", Cat({{0, 2, 9, 1, 4 + 5 * 7}, Rows(7, 2)}));
+  Seed("records", "dynamic-goto", Cat({{0, 2, 9, 1, 4 + 9 * 7}, Rows(7, 2)}));
   Seed("records", "cached", Cat({{2, 1, 3, 3, 0, 2, 2}, Rows(1, 1), Rows(2, 1), Rows(3, 1)}));
   Seed("records", "static", Cat({{3, 1, 3, 3, 0, 2, 1},
                                   Reply(ParamWriter().U32(1).U32(10).StrA("row 1").U32(2).U32(20)
                                             .StrA("row 2").U32(3).U32(30).StrA("row 3"))}));
+  Seed("records", "edits", Cat({{0, 2, 3, 5, 0, 5, 6, 7, 5}, Rows(1, 2), Rows(3, 1)}));
+  // A record prepared in a buffer of one row navigating by key, then a row reply cut short
+  // after the first field (First fails with 0x82515), then the prepared record appended.
+  Seed("records", "short-row-then-append",
+       Cat({{1, 1, 3, 3, 8, 0, 5}, Reply(ParamWriter().Bool(true).U32(1).U32(1), 10)}));
   Seed("records", "no-rows", Cat({{0, 3, 5, 1, 0}, Reply(ParamWriter().Bool(false), 10)}));
   // Found by this target: the head of a frame of 0x0FFFFFF0 bytes as the row reply.
   Seed("records", "crash-frame-header-room", Cat({{0, 3, 5, 1, 0}, FrameHeaderOnly()}));
