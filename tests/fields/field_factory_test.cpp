@@ -30,7 +30,7 @@ ClassProbe Probe() {
   const ElementKind kind = std::is_same_v<Element, BinaryRecord>  ? ElementKind::kBinaryRecord
                            : std::is_same_v<Element, StringValue> ? ElementKind::kStringValue
                                                                   : ElementKind::kScalar;
-  return {[](I_Unknown* inField) { return As<Class>(inField) != nullptr; }, sizeof(Element), kind};
+  return {[](I_Unknown* inField) { return IsA<Class>(inField); }, sizeof(Element), kind};
 }
 
 // Every id some field class answers, and the ids no field answers.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -142,10 +143,17 @@ class FieldTest : public ::testing::Test {
   smart_ptr<FakeConnection> mConnection{new FakeConnection};
 };
 
-// The field as its concrete class, or null.
+template <class Class>
+bool IsA(I_Unknown* inField) {
+  return dynamic_cast<Class*>(inField) != nullptr;
+}
+
+// The field as its concrete class; a field of another class fails the test.
 template <class Class>
 Class* As(I_Unknown* inField) {
-  return dynamic_cast<Class*>(inField);
+  auto* object = dynamic_cast<Class*>(inField);
+  if (object == nullptr) throw std::logic_error("the field is not of the expected class");
+  return object;
 }
 
 }  // namespace zel::test
