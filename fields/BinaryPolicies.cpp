@@ -7,7 +7,7 @@ void OC_FixedBinary_BufferedPolicy::LoadElement(I_Value& /*ioValue*/, const Bina
   if (mBinaryView != nullptr) mBinaryView->put_Data(inElement.mBytes, inElement.mLength);
 }
 
-// The old bytes go first, so a failed allocation leaves the element empty, never dangling.
+// The old bytes are freed and the element emptied before the new bytes are allocated.
 void OC_FixedBinary_BufferedPolicy::StoreElement(const I_Value& inValue, BinaryRecord& ioElement) {
   rows::FreePayload(ioElement);
   const uint32_t length = inValue.get_Length();

@@ -10,8 +10,7 @@ namespace zel {
 
 namespace {
 
-// The first reference is taken before the field is entered, so the registry never holds a
-// field whose count is still 0.
+// The caller's reference is taken before the field is entered in the registry.
 template <class Field>
 smart_ptr<I_Buffered_Field> Build(uint64_t inRemoteID, const smart_ptr<I_Connection>& inConnection) {
   auto* object = new Field(inRemoteID, inConnection);

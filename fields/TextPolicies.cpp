@@ -35,8 +35,8 @@ void OC_String_BufferedPolicy::LoadElement(I_Value& ioValue, const StringValue& 
 }
 
 // The block is sized from the text in the form it is copied in: bytes of the single-byte
-// text, or UTF-16 units, never from the character count of the other form. The old copy goes
-// first, so a failed allocation leaves the element empty, never dangling.
+// text, or UTF-16 units, never from the character count of the other form. The old copy is
+// freed and the element emptied before the new copy is allocated.
 void OC_String_BufferedPolicy::StoreElement(const I_Value& inValue, StringValue& ioElement) {
   rows::FreePayload(ioElement);
   const String text = inValue.get_String(-1);
