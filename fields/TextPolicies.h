@@ -80,6 +80,32 @@ class OC_String_BufferedPolicy : public OC_Gen_FldString,
     static_cast<OC_Gen_FldString&>(*this).OC_Connectable_Imp::put_RemoteID(inRemoteID);
   }
 
+  // I_Localizable (TextLocalizable.cpp): a local-only field answers without a request (no
+  // parent, no text, attribute -1, false, setters do nothing); any other forwards to its
+  // localizable part. The text encoding is "UTF-16" either way, without a request.
+  smart_ptr<I_Localizable> get_ParentLocalizable() override;                         // 4
+  void put_ParentLocalizable(smart_ptr<I_Localizable> inParent, bool inFlag) override;  // 5
+  const char* get_Property6() override;                                              // 6
+  void put_Property6(const String& inText) override;                                 // 7
+  void put_Property6(const char* inText) override;                                   // 8
+  int16_t get_Attribute(int16_t inCode) override;                                    // 9
+  void put_Attribute(int16_t inCode, int16_t inValue) override;                      // 10
+  const String& get_Property11() override;                                           // 11
+  void put_Property11(const String& inText) override;                                // 12
+  void put_Property11(const char* inText) override;                                  // 13
+  const String& get_TextEncoding() override;                                         // 14
+  void put_TextEncoding(const String& inName) override;                              // 15
+  void put_TextEncoding(const char* inName) override;                                // 16
+  void Method17(int16_t inValue) override;                                           // 17
+  using OC_Gen_Encryptable::Method17;  // the encryptable slot of the same name
+  bool get_Property18() override;                                                    // 18
+  bool get_Property19() override;                                                    // 19
+  bool get_Property20() override;                                                    // 20
+  bool get_Property21(int16_t inValue) override;                                     // 21
+  bool get_Property22() override;                                                    // 22
+  bool get_Property23() override;                                                    // 23
+  bool get_Property24() override;                                                    // 24
+
  protected:
   uint32_t KindCode() const override { return kTypeString; }
   smart_ptr<I_Value> MakeValue() override {

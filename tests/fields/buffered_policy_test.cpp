@@ -167,3 +167,32 @@ TEST_F(FieldTest, AValueTakesNoReferenceOnTheDatabase) {
 
 }  // namespace
 }  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// This connection has no streams: any request would raise, so answers prove that none went.
+TEST_F(FieldTest, ALocalOnlyTextFieldAnswersItsLocalizableSlotsItself) {
+  for (uint32_t code : {kTypeString, kTypeVarChar, kTypeText}) {
+    smart_ptr<I_Buffered_Field> field = Make(code);
+    auto* localizable = static_cast<I_Localizable*>(field->QueryInterface(I_Localizable::kInterfaceId));
+    ASSERT_NE(localizable, nullptr);
+    EXPECT_EQ(localizable->get_ParentLocalizable(), nullptr);
+    EXPECT_EQ(localizable->get_Property6(), nullptr);
+    EXPECT_EQ(localizable->get_Attribute(3), -1);
+    EXPECT_TRUE(localizable->get_Property11().isEmpty());
+    EXPECT_EQ(localizable->get_TextEncoding().toUtf8(), "UTF-16");
+    EXPECT_FALSE(localizable->get_Property18());
+    EXPECT_FALSE(localizable->get_Property21(1));
+    EXPECT_FALSE(localizable->get_Property24());
+    localizable->put_Attribute(3, 4);
+    localizable->put_Property6("x");
+    localizable->put_Property11(String("x"));
+    localizable->put_TextEncoding("UTF-8");
+    localizable->Method17(2);
+    localizable->put_ParentLocalizable(nullptr, true);
+  }
+}
+
+}  // namespace
+}  // namespace zel::test

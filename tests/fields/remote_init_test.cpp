@@ -88,5 +88,18 @@ TEST_F(RemoteInitTest, TheLinksObjectPointerFieldAsksWhetherItIsNullable) {
   EXPECT_EQ(field->get_Type(), kTypeObjectPtr);
 }
 
+// A text field with a server object forwards its localizable slots, except the text encoding,
+// which it answers itself.
+TEST_F(RemoteInitTest, ARemoteTextFieldForwardsItsLocalizableSlots) {
+  constexpr uint32_t kGetAttribute = 0xCDC39AC9;
+  mTable.On(kField, kGetAttribute, [](peer::ParamReader&, peer::ParamWriter& out) { out.I16(5); });
+  smart_ptr<I_Buffered_Field> field =
+      MakeFieldProxy(false, kField, nullptr, mConnection, kTypeText, String());
+  auto* localizable = static_cast<I_Localizable*>(field->QueryInterface(I_Localizable::kInterfaceId));
+  EXPECT_EQ(localizable->get_Attribute(2), 5);
+  EXPECT_EQ(localizable->get_TextEncoding().toUtf8(), "UTF-16");
+  EXPECT_EQ(Commands(), (std::vector<uint32_t>{kGetAttribute}));
+}
+
 }  // namespace
 }  // namespace zel::test
