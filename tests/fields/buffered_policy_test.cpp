@@ -165,12 +165,6 @@ TEST_F(FieldTest, AValueTakesNoReferenceOnTheDatabase) {
   database->Release();
 }
 
-}  // namespace
-}  // namespace zel::test
-
-namespace zel::test {
-namespace {
-
 // This connection has no streams: any request would raise, so answers prove that none went.
 TEST_F(FieldTest, ALocalOnlyTextFieldAnswersItsLocalizableSlotsItself) {
   for (uint32_t code : {kTypeString, kTypeVarChar, kTypeText}) {
