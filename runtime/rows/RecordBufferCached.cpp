@@ -41,9 +41,8 @@ uint32_t CachedBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_
   mRowsFetched = 0;
   mLoaded = false;  // until the reply's rows are stored
   const uint32_t wanted = OC_Cache::WantedRecord(mRecordCount, mCurrent, inDirection, inPosition);
-  // Both streams in one hold of the connection lock, so that a Close and an Open on another
-  // thread cannot come between them; the lock is given back before the cache's, which comes
-  // first in the lock order.
+  // Both streams are taken in one hold of the connection lock, which is given back before the
+  // cache's lock is taken: the cache's comes first in the lock order.
   smart_ptr<I_IStream> input;
   smart_ptr<I_OStream> output;
   {
