@@ -1,6 +1,7 @@
 // Joining a named network namespace: its file under /run/netns, and setns on this thread.
 #include "tests/runtime/discovery/NetworkNamespace.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -23,6 +24,12 @@ std::string EnterNetworkNamespace(const std::string& inName) {
   const int error = errno;
   close(fd);
   return entered == 0 ? std::string() : "setns " + path + ": " + std::strerror(error);
+}
+
+void KeepDnsSdLibraryMapped() {
+  // A handle never closed, with RTLD_NODELETE: the library's own dlclose leaves it in place.
+  static void* const kept = dlopen("libdns_sd.so.1", RTLD_NOW | RTLD_NODELETE);
+  (void)kept;
 }
 
 }  // namespace zel::test

@@ -40,6 +40,7 @@ TEST(DiscoveryDaemon, FindsAndResolvesTheServicePublishedInTheNamespace) {
                                  "scripts/dnssd-namespace.sh start, as root)");
   }
 
+  test::KeepDnsSdLibraryMapped();
   std::string entering, failure;
   std::vector<std::string> names;
   std::string address;
