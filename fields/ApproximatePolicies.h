@@ -33,8 +33,8 @@ class OC_ApproximatePolicy : public Element, public OC_Gen_FldApproximate {
     mApproximateView = QueryAs<I_ValueApproximate>(this->mValue.get());
     if (this->mLocalOnly || mApproximateView == nullptr) return;
     const OC_Gen_FldApproximate* part = this;
-    mApproximateView->put_Precision(Call<uint16_t>(part, kGetPrecision));
-    mApproximateView->put_Scale(Call<uint16_t>(part, kGetScale));
+    mApproximateView->put_Precision(Call<&I_FldApproximate::get_Precision>(part, kGetPrecision));
+    mApproximateView->put_Scale(Call<&I_FldApproximate::get_Scale>(part, kGetScale));
   }
 
   I_ValueApproximate* mApproximateView = nullptr;  // the current value's, no reference of its own
