@@ -128,6 +128,7 @@ TEST_F(StorageAndIndexStyle, ALookupFindsTheLiveStyleAndAReleasedOneIsMadeAgain)
   Answer(kDatabase, OC_Gen_Database::kCreateIndexStyle, {0x00, 0x00, 0x00, 0x31});
   smart_ptr<I_IndexStyle> created = database->CreateIndexStyle(String("n"), false);
   EXPECT_NE(created.get(), style.get());
+  EXPECT_EQ(database->get_IndexStyle(uint32_t{1}).get(), style.get());  // the entry stayed
 
   style.reset();
   again.reset();
