@@ -18,6 +18,8 @@
 #include "platform/schema/I_Database.h"
 #include "platform/schema/I_Table.h"
 #include "runtime/remote/StubRegistry.h"
+#include "schema/OC_Gen_Database.h"
+#include "schema/OC_Gen_Table.h"
 #include "tests/support/fake_connection.h"
 
 namespace zel::test {
@@ -75,13 +77,15 @@ class FakeEnumType final : public I_Type, public I_Type_Enumerated {
   String mText;
 };
 
-// A database whose named types are the test's.
-class FakeDatabase final : public I_Database {
+// A database whose named types are the test's; its other slots are the stub's, bound to no
+// connection.
+class FakeDatabase final : public OC_Gen_Database {
  public:
   static const INTERFACE_ITEM sInterfaces[];
   std::map<std::string, smart_ptr<I_Type>> mTypes;
   uint32_t mTypeLookups = 0;
 
+  using OC_Gen_Database::get_Type;
   smart_ptr<I_Type> get_Type(const String& inName) override {
     ++mTypeLookups;
     auto found = mTypes.find(inName.toUtf8());
@@ -95,8 +99,8 @@ class FakeDatabase final : public I_Database {
 };
 
 // A table that owns fields as a table does: it holds them without their knowing, and
-// detaches each one when it dies.
-class FakeTable final : public I_Table {
+// detaches each one when it dies. Its other slots are the stub's, bound to no connection.
+class FakeTable final : public OC_Gen_Table {
  public:
   static const INTERFACE_ITEM sInterfaces[];
   explicit FakeTable(smart_ptr<I_Database> inDatabase = nullptr) : mDatabase(std::move(inDatabase)) {}
