@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ostrana/Client.h"
-#include "platform/errors/xException.h"
+#include "ostrana/Errors.h"
 #include "tests/peer/session_peer.h"
 
 namespace {

@@ -2,6 +2,7 @@
 # Installs what the build needs when it is missing, configures, builds and runs every test.
 #   scripts/test.sh               the normal build, in build/
 #   scripts/test.sh --sanitize    AddressSanitizer + UndefinedBehaviorSanitizer, in build-asan/
+#   scripts/test.sh --thread      ThreadSanitizer over the threaded runtime's tests, in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,35 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 fi
 
 bash scripts/install-packages.sh
+
+# ThreadSanitizer: only the test folders whose code runs threads (connection, proxies,
+# notifications, sockets), each executable split in shards that run side by side. Every race
+# is reported, and any one fails the run.
+if [[ "${1:-}" == "--thread" ]]; then
+  tsan_targets=(runtime_connection_tests runtime_remote_tests runtime_notify_tests runtime_net_tests)
+  tsan_shards=4
+  export TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1:history_size=4"
+  cmake -S . -B build-tsan -DOSTRANA_TSAN=ON -DOSTRANA_BENCH=OFF
+  cmake --build build-tsan -j "$(nproc)" --target "${tsan_targets[@]}"
+  mkdir -p build-tsan/tsan-logs
+  pids=()
+  for target in "${tsan_targets[@]}"; do
+    for ((shard = 0; shard < tsan_shards; shard++)); do
+      (cd build-tsan/tests && GTEST_TOTAL_SHARDS=$tsan_shards GTEST_SHARD_INDEX=$shard \
+        timeout 900 "./$target" >"../tsan-logs/$target.$shard.log" 2>&1) &
+      pids+=("$!:$target.$shard")
+    done
+  done
+  failed=0
+  for entry in "${pids[@]}"; do
+    if ! wait "${entry%%:*}"; then
+      echo "== ${entry#*:} failed: build-tsan/tsan-logs/${entry#*:}.log =="
+      cat "build-tsan/tsan-logs/${entry#*:}.log"
+      failed=1
+    fi
+  done
+  exit "$failed"
+fi
 
 jobs=$(nproc)
 cmake -S . -B "$build_dir" "${cmake_args[@]}"

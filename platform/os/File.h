@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Export.h"
+
 namespace zel::os {
 
 enum class FileMode {
@@ -27,7 +29,7 @@ int64_t ReadAt(int inFile, void* outBytes, uint32_t inCount, uint64_t inOffset, 
 bool WriteAt(int inFile, const void* inBytes, uint32_t inCount, uint64_t inOffset, int& outError) noexcept;
 bool PathExists(const std::string& inPath) noexcept;
 // Removes the file at the path; false with outError set.
-bool RemoveFile(const std::string& inPath, int& outError) noexcept;
+OSTRANA_EXPORT bool RemoveFile(const std::string& inPath, int& outError) noexcept;
 // The system's text for an error number.
 std::string ErrorText(int inError);
 

@@ -20,6 +20,7 @@
 #include "platform/streams/Stream.h"
 #include "platform/records/ForeignPlugin.h"
 #include "platform/records/NotificationQueue.h"
+#include "runtime/net/StreamDeadline.h"
 #include "runtime/notify/NotificationCenter.h"
 #include "runtime/notify/NotificationChannel.h"
 #include "runtime/remote/StubRegistry.h"
@@ -144,6 +145,7 @@ class OC_Connection final : public I_Connection,
   void ReadLoginReply();
   uint16_t LoginLevel() const;
   void MakeSocketStream();
+  void BindOpeningDeadline();
 
   // Closing (ConnectionClose.cpp).
   void CloseSession(bool inNotifyServer);
@@ -178,10 +180,19 @@ class OC_Connection final : public I_Connection,
   bool mWideIds = false;
   std::atomic<uint16_t> mNotificationPort{0};  // 0: taken from the login reply
   uint16_t mNotificationPortTried = 0;  // named by the error when the channel cannot open
+  // While Open runs: the greeting and the rest of the opening sequence share one deadline of
+  // the connection's time-out, counted from the connect (0 seconds: none).
+  StreamDeadline mOpeningBound;
+  bool mOpening = false;
   NotificationChannel mNotificationChannel;  // the second socket and its thread
   smart_ptr<I_NotificationCenter> mNotificationCenter;  // under both locks; dropped by Close
   smart_ptr<NotificationQueue> mNotificationQueue;       // under sNetworkLock; made once
   Thread_Mutex_Win mLock;
 };
+
+// Whether the server answers the older version query (0xA7A66153 at header level 0x300, no
+// parameters) with exactly the text "3.0"; server errors are raised. Stores nothing: the server
+// administration asks it of an open connection.
+bool IsServerVersion30(smart_ptr<I_Connection> inConnection);
 
 }  // namespace zel

@@ -1,5 +1,5 @@
 // Opening a session: a new registry, the socket (plain or TLS, 15432 retried once on 15433),
-// the greeting, the protocol level, and the login.
+// the greeting, the protocol level, and the login; and the older version query's "3.0" test.
 #include <chrono>
 #include <cstring>
 
@@ -23,12 +23,46 @@ uint64_t NowMilliseconds() {
                                    .count());
 }
 
+// Asks the older version query (0xA7A66153 at header level 0x300, no parameters) and reads
+// the reply's one String, under the connection lock; a reply code other than 79 raises the
+// server's error.
+String RequestVersionText(I_Connection& inConnection) {
+  MutexLock hold(*inConnection.get_Mutex());
+  const smart_ptr<I_OStream> output = inConnection.get_OutputStream();
+  const smart_ptr<I_IStream> input = inConnection.get_InputStream();
+  if (!output || !input) throw xStreamError(err::kSend);
+  const smart_ptr<ZipCompressor> compressor = inConnection.get_Compressor();
+  PacketSnd request(output.get(), inConnection.get_ConnectionID64(), OC_Connection::kVersionText,
+                    nullptr, compressor, OC_Connection::kVersionQueryLevel,
+                    inConnection.get_WideIDs());
+  request.Send();
+  PacketRcv reply(input.get(), nullptr, compressor, inConnection.get_WideIDs());
+  reply.Receive();
+  inConnection.CheckReply(&reply, OC_Connection::kReplyOk);
+  String text;
+  reply.ReadString(text);
+  return text;
+}
+
 }  // namespace
 
 uint64_t OC_Connection::Open() {
   MutexLock hold(mLock);
+  // Ordinary replies keep the per-wait bound once the opening has ended, by whatever path.
+  struct EndOpening {
+    OC_Connection& connection;
+    ~EndOpening() {
+      connection.mOpeningBound.Release();
+      connection.mOpening = false;
+    }
+  } endOpening{*this};
+  mOpening = true;
   mRegistry = smart_ptr<ProxyRegistry>(new ProxyRegistry);
-  if (mConnectionId.load() == 0) ConnectSocket();
+  if (mConnectionId.load() == 0) {
+    ConnectSocket();
+  } else {
+    BindOpeningDeadline();
+  }
 
   // The level query's duration travels in the login. An older server refuses the query; it is
   // then asked for its version text instead, and the duration stays 0.
@@ -59,7 +93,22 @@ bool OC_Connection::ConnectTo(uint16_t inPort) {
   return SOCK_Connect(mUseSSL, EndpointOf(*mInputStream), address, &timeout) == 0;
 }
 
+// The opening's reads (greeting, level query, login reply) end within the time-out as a whole,
+// on a plain socket as on a TLS one: a server that accepts and never speaks, or speaks a byte
+// at a time, cannot hold Open and its lock.
+void OC_Connection::BindOpeningDeadline() {
+  if (mInputStream) mOpeningBound.Bind(*mInputStream, Deadline::AfterSeconds(mTimeoutSeconds));
+}
+
 void OC_Connection::ConnectSocket() {
+  // Called on its own, the greeting alone is bounded; within Open, the rest of the opening too.
+  struct EndAlone {
+    OC_Connection& connection;
+    bool alone;
+    ~EndAlone() {
+      if (alone) connection.mOpeningBound.Release();
+    }
+  } endAlone{*this, !mOpening};
   MakeSocketStream();
   if (!ConnectTo(mPort)) {
     if (mPort != kDefaultServerPort) ThrowError(kErrorCannotConnect, nullptr);
@@ -69,6 +118,7 @@ void OC_Connection::ConnectSocket() {
     mPort = kAlternateServerPort;
   }
   OnConnect(mTimeoutSeconds);
+  BindOpeningDeadline();
   ReadGreeting();
 }
 
@@ -101,15 +151,7 @@ void OC_Connection::QueryServerVersion() {
 
 // The older query: the version as text, mapped ignoring case; unknown texts give 0x310.
 void OC_Connection::QueryServerVersionString() {
-  MutexLock hold(mLock);
-  PacketSnd request(mOutputStream.get(), mConnectionId.load(), kVersionText, nullptr, mCompressor,
-                    kVersionQueryLevel, mWideIds);
-  request.Send();
-  PacketRcv reply(mInputStream.get(), nullptr, mCompressor, mWideIds);
-  reply.Receive();
-  CheckReply(&reply, kReplyOk);
-  String text;
-  reply.ReadString(text);
+  const String text = RequestVersionText(*this);
   struct Known {
     const char* text;
     uint16_t level;
@@ -179,6 +221,12 @@ void OC_Connection::ReadLoginReply() {
   if (mNotificationPort.load() == 0 && mServerVersion >= 0x364) {
     mNotificationPort.store(reply.ReadU16());
   }
+}
+
+// Equality with the single-byte text, not the case-insensitive match of the version query.
+bool IsServerVersion30(smart_ptr<I_Connection> inConnection) {
+  if (!inConnection) throw xFeatureError(err::kFeature, "no connection");
+  return RequestVersionText(*inConnection) == String("3.0");
 }
 
 }  // namespace zel

@@ -1,12 +1,13 @@
 // zel::oclient::IsServerRunning: connect, read the greeting, say goodbye, all under sNetworkLock
-// and each step bounded by 3 seconds; every failure answers false.
+// and all of it within one 3-second deadline; every failure answers false.
 #include "ostrana/Client.h"
 #include "runtime/connection/Connection.h"
 #include "runtime/connection/ConnectionSupport.h"
 #include "runtime/locks/ProcessLocks.h"
-#include "runtime/connection/ConnectionSupport.h"
+#include "runtime/net/Deadline.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
+#include "runtime/net/StreamDeadline.h"
 #include "runtime/packets/PacketSnd.h"
 
 namespace zel::oclient {
@@ -16,15 +17,17 @@ namespace {
 constexpr uint32_t kProbeSeconds = 3;
 
 // Connects, reads the greeting and sends the goodbye (system method 2 to the greeting's id,
-// header level 0x300, no compressor, no reply). True once the goodbye is sent.
+// header level 0x300, no compressor, no reply). True once the goodbye is sent. The connect, the
+// TLS handshake and every read share one deadline: a peer that accepts and never greets, or
+// greets a byte at a time, cannot hold sNetworkLock beyond it.
 bool Probe(I_IStream& inStream, const String& inHost, uint16_t inPort, bool inUseSSL) {
   SOCK_Stream& endpoint = EndpointOf(inStream);
   const std::string host = HostText(inHost);
   const INET_Addr address(host.c_str(), inPort);
-  const Time_Value timeout(kProbeSeconds, 0);
+  const Deadline deadline = Deadline::AfterSeconds(kProbeSeconds);
+  const StreamDeadline bound(inStream, deadline);
+  const Time_Value timeout = deadline.Remaining();
   if (SOCK_Connect(inUseSSL, endpoint, address, &timeout) != 0) return false;
-  // A peer that accepts and never greets must not hold sNetworkLock for ever.
-  endpoint.set_recv_timeout(kProbeSeconds);
 
   uint32_t greeting = 0;
   inStream.get(greeting);
@@ -44,8 +47,8 @@ bool IsServerRunning(const String& inHost, uint16_t inPort, bool inUseSSL) {
   MutexLock network(sNetworkLock());
   bool running = false;
   try {
-    smart_ptr<I_IStream> stream(CreateSocketStream(kProbeSeconds, OC_Connection::kSocketWriteBuffer,
-                                                   inUseSSL));
+    // No time-out of its own: the probe's deadline bounds every wait.
+    smart_ptr<I_IStream> stream(CreateSocketStream(0, OC_Connection::kSocketWriteBuffer, inUseSSL));
     if (stream) {
       try {
         running = Probe(*stream, inHost, inPort, inUseSSL);

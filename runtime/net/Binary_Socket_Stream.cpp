@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/crypto/MD5.h"
+#include "runtime/errors/Errors.h"
 
 namespace zel {
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr uint8_t kSingleByteText = 1;  // form byte: single-byte text follows
 constexpr uint8_t kUtf16Text = 0;       // form byte: UTF-16 follows, low byte first
+
+// A length below -1 would become a count of about 4 GiB, read from past the caller's text.
+void RefuseNegativeLength(int32_t inLength) {
+  if (inLength < -1) throw xFeatureError(err::kFeature, "negative text length");
+}
 
 template <size_t Size>
 using UnsignedOfSize = std::conditional_t<Size == 1, uint8_t,
@@ -62,10 +68,13 @@ void Binary_Socket_Stream::WipeBuffer() noexcept {
   if (mStart != nullptr) SecureWipe(mStart, static_cast<size_t>(mEnd - mStart));
 }
 
+// The buffer is empty afterwards whether the write succeeds or not: bytes of a failed write
+// are never sent later (the stream is broken then anyway).
 void Binary_Socket_Stream::Flush() {
   if (mCursor == mStart) return;
-  WriteRaw(mStart, static_cast<uint32_t>(mCursor - mStart));
+  const auto count = static_cast<uint32_t>(mCursor - mStart);
   mCursor = mStart;
+  WriteRaw(mStart, count);
 }
 
 // Numbers of every width travel as their bits, big-endian: a signed value as its two's
@@ -141,8 +150,10 @@ I_IStream& Binary_Socket_Stream::get(void* outBytes, uint32_t inCount) {
   return *this;
 }
 
-// Writes u32 0 alone for no text or a length of 0; -1 means up to the terminator.
+// Writes u32 0 alone for no text or a length of 0; -1 means up to the terminator, and any
+// other negative length is refused with xFeatureError 0xA000 before anything is written.
 I_OStream& Binary_Socket_Stream::put(const char* inText, int32_t inLength) {
+  RefuseNegativeLength(inLength);
   if (inText == nullptr || inLength == 0) return put(uint32_t{0});
   const uint32_t length = inLength == -1 ? static_cast<uint32_t>(std::strlen(inText))
                                          : static_cast<uint32_t>(inLength);
@@ -154,8 +165,10 @@ I_OStream& Binary_Socket_Stream::put(const char* inText, int32_t inLength) {
   return *this;
 }
 
-// Writes u32 0 alone for no text; -1 means up to the terminator.
+// Writes u32 0 alone for no text; -1 means up to the terminator; other negative lengths as
+// for the single-byte text.
 I_OStream& Binary_Socket_Stream::put(const char16_t* inText, int32_t inLength) {
+  RefuseNegativeLength(inLength);
   if (inText == nullptr) return put(uint32_t{0});
   const uint32_t length = inLength == -1
                               ? static_cast<uint32_t>(std::char_traits<char16_t>::length(inText))

@@ -61,8 +61,9 @@ class OSTRANA_EXPORT Binary_Socket_Stream : public Stream_Imp, public I_IStream,
   I_IStream& get(void* outBytes, uint32_t inCount) override;
 
   // I_OStream writes, all through the write buffer.
-  I_OStream& put(const char* inText, int32_t inLength) override;      // -1: up to the terminator
-  I_OStream& put(const char16_t* inText, int32_t inLength) override;  // -1: up to the terminator
+  // -1: up to the terminator; any other negative length raises xFeatureError 0xA000.
+  I_OStream& put(const char* inText, int32_t inLength) override;
+  I_OStream& put(const char16_t* inText, int32_t inLength) override;
   I_OStream& put(uint64_t inValue) override;
   I_OStream& put(int64_t inValue) override;
   I_OStream& put(double inValue) override;

@@ -1,7 +1,9 @@
-// The two socket stream classes the library makes, and CreateSocketStream.
+// The two socket stream classes the library makes, CreateSocketStream, and the deadline scope
+// over their endpoints.
 #include <new>
 
 #include "runtime/net/Socket_Stream_T.h"
+#include "runtime/net/StreamDeadline.h"
 
 namespace zel {
 
@@ -34,5 +36,21 @@ I_IStream* CreateSocketStream(uint32_t inTimeoutSeconds, uint32_t inBufferSize, 
 }
 
 SOCK_Stream* SocketEndpointOf(I_Stream* inStream) noexcept { return dynamic_cast<SOCK_Stream*>(inStream); }
+
+void StreamDeadline::Bind(I_IStream& inStream, const Deadline& inDeadline) {
+  Release();
+  SOCK_Stream* endpoint = SocketEndpointOf(&inStream);
+  if (endpoint == nullptr) return;
+  mStream = smart_ptr<I_IStream>(&inStream);
+  mPrevious = endpoint->deadline();
+  endpoint->set_deadline(inDeadline);
+}
+
+void StreamDeadline::Release() noexcept {
+  if (!mStream) return;
+  SocketEndpointOf(mStream.get())->set_deadline(mPrevious);
+  mStream = smart_ptr<I_IStream>();
+  mPrevious = Deadline();
+}
 
 }  // namespace zel

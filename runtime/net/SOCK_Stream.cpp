@@ -84,17 +84,31 @@ int SOCK_Stream::recv(void* outBuffer, int inLength, const Time_Value*, int inFl
 }
 
 int SOCK_Stream::recv_n(void* outBuffer, int inLength, int, const Time_Value*) {
+  mReceivedBeforeFailure = 0;
   if (inLength < 1) return inLength;
   auto* next = static_cast<uint8_t*>(outBuffer);
   int received = 0;
+  const auto fail = [&] {
+    mReceivedBeforeFailure = received;
+    return -1;
+  };
   while (received < inLength) {
+    if (mDeadline.IsSet()) {
+      const int ready = os::WaitSocket(mHandle, os::kWaitRead, mDeadline.WaitMilliseconds(), nullptr);
+      if (ready < 0) return fail();
+      if (ready == 0) {
+        os::WSASetLastError(os::kWSAETIMEDOUT);
+        return fail();
+      }
+    }
     const int count = os::Recv(mHandle, next + received, inLength - received, 0);
     if (count > 0) {
       received += count;
     } else if (count == 0) {
+      mReceivedBeforeFailure = received;
       return received;
     } else if (os::WSAGetLastError() != os::kWSAEINTR) {
-      return -1;
+      return fail();
     }
   }
   return inLength;

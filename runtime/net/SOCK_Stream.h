@@ -10,6 +10,7 @@
 
 #include "platform/core/Export.h"
 #include "platform/os/Socket.h"
+#include "runtime/net/Deadline.h"
 #include "runtime/net/Time_Value.h"
 
 namespace zel {
@@ -35,7 +36,8 @@ class OSTRANA_EXPORT SOCK_Stream {
   // for TLS endpoints.
   virtual int recv(void* outBuffer, int inLength, const Time_Value* inTimeout, int inFlags);  // 3
   // inLength bytes: inLength, fewer when the peer closed first, -1 on failure. A length below
-  // 1 is returned at once. Flags and time-out are for TLS endpoints.
+  // 1 is returned at once. Flags and time-out are for TLS endpoints. With a deadline set, each
+  // wait for data ends by it: -1 with WSAETIMEDOUT once it has passed.
   virtual int recv_n(void* outBuffer, int inLength, int inFlags, const Time_Value* inTimeout);  // 4
   // All inLength bytes, or -1: a short write is never reported as sent. The count is stored
   // through outSent when given and the result is not -1.
@@ -64,13 +66,26 @@ class OSTRANA_EXPORT SOCK_Stream {
   // The endpoint's time-out, null for none.
   const Time_Value* timeout() const noexcept { return mTimeout; }
 
+  // One deadline for every wait of the receives, sends and handshake that follow, on top of
+  // the per-wait time-out, for a step that must end as a whole; Deadline() clears it. A plain
+  // endpoint bounds its receives by it (its sends stay blocking). See StreamDeadline.
+  void set_deadline(const Deadline& inDeadline) noexcept { mDeadline = inDeadline; }
+  const Deadline& deadline() const noexcept { return mDeadline; }
+
+  // How many bytes the last recv_n had stored when it failed, came back short or raised: the
+  // stream above must not read the rest as the start of something else.
+  int received_before_failure() const noexcept { return mReceivedBeforeFailure; }
+
  protected:
   // Closes the socket without linger and forgets it; for destructors and copy assignment.
   void CloseQuietly() noexcept;
+  void set_received_before_failure(int inCount) noexcept { mReceivedBeforeFailure = inCount; }
 
  private:
   os::SocketHandle mHandle;
   Time_Value* mTimeout;  // owned
+  Deadline mDeadline;    // not set: only the per-wait time-out bounds a wait
+  int mReceivedBeforeFailure = 0;
 };
 
 }  // namespace zel

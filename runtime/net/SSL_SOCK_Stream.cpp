@@ -66,7 +66,7 @@ SSL_SOCK_Stream::~SSL_SOCK_Stream() {
 void SSL_SOCK_Stream::set_expected_peer(const char* inHost) { mExpectedPeer = inHost ? inHost : ""; }
 
 void SSL_SOCK_Stream::OnConnect(const Time_Value* inTimeout) {
-  if (inTimeout != nullptr) {
+  if (inTimeout != nullptr || deadline().IsSet()) {
     OnConnect_NonBlocking_alg(inTimeout);
   } else {
     OnConnect_Blocking_alg();
@@ -80,7 +80,17 @@ void SSL_SOCK_Stream::OnConnect_Blocking_alg() {
   Handshake(nullptr);
 }
 
+// The whole handshake ends within its time-out (and by a deadline the endpoint already has),
+// however many round trips it takes.
 void SSL_SOCK_Stream::OnConnect_NonBlocking_alg(const Time_Value* inTimeout) {
+  const Deadline outer = deadline();
+  const Deadline own = inTimeout != nullptr ? Deadline::After(*inTimeout) : Deadline();
+  struct RestoreDeadline {
+    SSL_SOCK_Stream& endpoint;
+    Deadline outer;
+    ~RestoreDeadline() { endpoint.set_deadline(outer); }
+  } restore{*this, outer};
+  set_deadline(Deadline::Earlier(outer, own));
   NonBlockingScope nonBlocking(*this);
   StartSession();
   Handshake(inTimeout);
@@ -124,13 +134,14 @@ void SSL_SOCK_Stream::Handshake(const Time_Value* inTimeout) {
 
 // Whether the TLS call that ended with inError is to be made again. Blocking, a call that
 // wants to read or write is simply repeated; timed, only the readiness the operation waits for
-// (inWaitFor) is waited for, up to the time-out, and every other outcome ends the operation.
+// (inWaitFor) is waited for, up to the time-out or what remains of the endpoint's deadline,
+// whichever ends first, and every other outcome ends the operation.
 bool SSL_SOCK_Stream::RetryAfter(int inError, unsigned inWaitFor, const Time_Value* inTimeout) {
   const bool wantsRead = inError == SSL_ERROR_WANT_READ;
   const bool wantsWrite = inError == SSL_ERROR_WANT_WRITE;
-  if (inTimeout == nullptr) return wantsRead || wantsWrite;
+  if (inTimeout == nullptr && !deadline().IsSet()) return wantsRead || wantsWrite;
   if (!(inWaitFor == os::kWaitRead ? wantsRead : wantsWrite)) return false;
-  const int ready = os::WaitSocket(socket_handle(), inWaitFor, inTimeout->ToWaitMilliseconds(), nullptr);
+  const int ready = os::WaitSocket(socket_handle(), inWaitFor, deadline().WaitMilliseconds(inTimeout), nullptr);
   if (ready < 0) ThrowTlsError("select error");
   if (ready == 0) {
     os::WSASetLastError(os::kWSAETIMEDOUT);
@@ -144,9 +155,10 @@ int SSL_SOCK_Stream::recv(void* outBuffer, int inLength, const Time_Value* inTim
 }
 
 int SSL_SOCK_Stream::recv_n(void* outBuffer, int inLength, int, const Time_Value* inTimeout) {
+  set_received_before_failure(0);
   if (inLength < 1) return inLength;
   if (mConnection == nullptr) return -1;
-  return inTimeout != nullptr ? recv_n_NonBlocking_alg(outBuffer, inLength, inTimeout)
+  return inTimeout != nullptr || deadline().IsSet() ? recv_n_NonBlocking_alg(outBuffer, inLength, inTimeout)
                               : recv_n_Blocking_alg(outBuffer, inLength);
 }
 
@@ -159,6 +171,8 @@ int SSL_SOCK_Stream::recv_n_NonBlocking_alg(void* outBuffer, int inLength, const
   return ReadAll(outBuffer, inLength, inTimeout);
 }
 
+// What had arrived when the read fails or times out is told to the stream through
+// received_before_failure().
 int SSL_SOCK_Stream::ReadAll(void* outBuffer, int inLength, const Time_Value* inTimeout) {
   auto* bytes = static_cast<uint8_t*>(outBuffer);
   int received = 0;
@@ -171,6 +185,7 @@ int SSL_SOCK_Stream::ReadAll(void* outBuffer, int inLength, const Time_Value* in
       received += result;
       continue;
     }
+    set_received_before_failure(received);
     if (!RetryAfter(SSL_get_error(mConnection, result), os::kWaitRead, inTimeout)) return -1;
   }
   return inLength;
@@ -179,7 +194,7 @@ int SSL_SOCK_Stream::ReadAll(void* outBuffer, int inLength, const Time_Value* in
 int SSL_SOCK_Stream::send_n(const void* inBuffer, int inLength, int, const Time_Value* inTimeout,
                             unsigned* outSent) {
   if (inLength < 0 || mConnection == nullptr) return -1;
-  return inTimeout != nullptr ? send_n_NonBlocking_alg(inBuffer, inLength, inTimeout, outSent)
+  return inTimeout != nullptr || deadline().IsSet() ? send_n_NonBlocking_alg(inBuffer, inLength, inTimeout, outSent)
                               : send_n_Blocking_alg(inBuffer, inLength, outSent);
 }
 

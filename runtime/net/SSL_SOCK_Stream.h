@@ -7,7 +7,10 @@
 // byte of the protocol crosses an unverified connection.
 //
 // With a time-out, the handshake, receives and sends run the socket non-blocking and wait with
-// poll; the socket is blocking again when they return, also by an exception. Calls into the
+// poll; the socket is blocking again when they return, also by an exception. A receive or send
+// waits up to the time-out each time it must wait (a server's keep-alive markers keep a long
+// reply going); the handshake ends within its time-out as a whole; and a deadline set on the
+// endpoint (set_deadline) ends every wait of a step by one moment. Calls into the
 // TLS library take no process-wide lock: endpoints share nothing but the library's one-time
 // initialisation (see TlsLibrary.h).
 #pragma once
@@ -48,7 +51,8 @@ class OSTRANA_EXPORT SSL_SOCK_Stream : public SOCK_Stream {
   // The endpoint's own recv_n.
   int recv(void* outBuffer, int inLength, const Time_Value* inTimeout, int inFlags) override;  // 3
   // inLength when every byte arrived, else -1 (also when the server ends the session part-way).
-  // With a time-out, waiting longer than it for the server raises xSSLError 0x63000.
+  // With a time-out, waiting longer than it for the server raises xSSLError 0x63000 "timeout
+  // error"; so does a deadline that passes.
   int recv_n(void* outBuffer, int inLength, int inFlags, const Time_Value* inTimeout) override;  // 4
   // inLength when every byte went, else -1; the count is stored through outSent when given
   // and at least 1. Time-out as for recv_n.

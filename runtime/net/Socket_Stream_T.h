@@ -5,8 +5,14 @@
 // A stream has no lock: its owner's lock (or the one notification thread) serialises its use.
 // Failures are xStreamError with no message: 0x60508 the server closed before any byte of a
 // read arrived, 0x6050D it closed part-way, 0x6050A the read failed or the stream is broken,
-// 0x6050B a write failed or the stream is broken. A failed write leaves the stream broken: the
-// server may hold part of a frame. TLS time-outs pass through as xSSLError 0x63000.
+// 0x6050B a write failed or the stream is broken. TLS time-outs pass through as xSSLError
+// 0x63000.
+//
+// Broken: a write that fails or times out leaves the stream broken (the server may hold part
+// of a frame, and the TLS library would take a later write of the same bytes as its retry), and
+// so does a read that fails, times out or comes back short after part of its bytes arrived.
+// A read that times out before its first byte leaves the stream usable: whether a reply is
+// then owed is the frame reader's to decide.
 #pragma once
 
 #include <algorithm>
@@ -55,13 +61,17 @@ class Socket_Stream_T : public Stream, public Endpoint {
   void WriteRaw(const void* inBytes, uint32_t inCount) override {
     if (mBroken) throw xStreamError(err::kSend);
     const auto* bytes = static_cast<const uint8_t*>(inBytes);
-    for (uint32_t done = 0; done < inCount;) {
-      const int length = static_cast<int>(std::min(inCount - done, kLargestTransfer));
-      if (Endpoint::send_n(bytes + done, length, 0, Endpoint::timeout(), nullptr) != length) {
-        mBroken = true;
-        throw xStreamError(err::kSend);
+    try {
+      for (uint32_t done = 0; done < inCount;) {
+        const int length = static_cast<int>(std::min(inCount - done, kLargestTransfer));
+        if (Endpoint::send_n(bytes + done, length, 0, Endpoint::timeout(), nullptr) != length) {
+          throw xStreamError(err::kSend);
+        }
+        done += static_cast<uint32_t>(length);
       }
-      done += static_cast<uint32_t>(length);
+    } catch (...) {
+      mBroken = true;
+      throw;
     }
   }
 
@@ -71,11 +81,18 @@ class Socket_Stream_T : public Stream, public Endpoint {
     auto* bytes = static_cast<uint8_t*>(outBytes);
     for (uint32_t done = 0; done < inCount;) {
       const int length = static_cast<int>(std::min(inCount - done, kLargestTransfer));
-      const int received = Endpoint::recv_n(bytes + done, length, 0, Endpoint::timeout());
+      int received = 0;
+      try {
+        received = Endpoint::recv_n(bytes + done, length, 0, Endpoint::timeout());
+      } catch (...) {
+        BreakIfPartlyRead(done);
+        throw;
+      }
       if (received == length) {
         done += static_cast<uint32_t>(length);
         continue;
       }
+      BreakIfPartlyRead(done);
       if (received == 0 && done == 0) throw xStreamError(err::kPeerClosed);
       if (received < 0) throw xStreamError(err::kReceive);
       throw xStreamError(err::kShortReceive);
@@ -90,6 +107,16 @@ class Socket_Stream_T : public Stream, public Endpoint {
  private:
   // The endpoints count in int: larger reads and writes go in parts of this size.
   static constexpr uint32_t kLargestTransfer = 1u << 30;
+
+  // After a failed read: the bytes that did arrive belong to a reply whose rest may still come.
+  // (An endpoint that does not count them, such as the tests' in-memory one, counts as none.)
+  void BreakIfPartlyRead(uint32_t inDone) noexcept {
+    int partly = 0;
+    if constexpr (requires(const Endpoint& inEndpoint) { inEndpoint.received_before_failure(); }) {
+      partly = Endpoint::received_before_failure();
+    }
+    if (inDone > 0 || partly > 0) mBroken = true;
+  }
 
   uint32_t mPendingReplies = 0;
   bool mBroken = false;

@@ -7,41 +7,15 @@
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
+#include "runtime/packets/LocalFile.h"
 
 namespace zel {
-
-namespace {
-
-constexpr uint64_t kLargestContents = 0xFFFFFFFE;  // what one parameter can carry
-
-// Closes the file however the scope ends (Close raises nothing).
-class ClosesFile {
- public:
-  explicit ClosesFile(I_File& inFile) : mFile(inFile) {}
-  ~ClosesFile() { mFile.Close(); }
-  ClosesFile(const ClosesFile&) = delete;
-  ClosesFile& operator=(const ClosesFile&) = delete;
-
- private:
-  I_File& mFile;
-};
-
-}  // namespace
 
 void WriteFileContents(I_PacketSnd* inPacket, smart_ptr<I_Location> inLocation) {
   smart_ptr<I_File> file = CreateFileA(inLocation);
   file->Open();
   ClosesFile closes(*file);
-  const uint64_t size = file->get_Length();
-  // A larger file would arrive as its size alone, that is as an empty file: refuse it
-  // before anything is put.
-  if (size > kLargestContents) throw xOSFileError(err::kFileError, inLocation->get_Path(), nullptr);
-  std::vector<char> contents(size, 0);
-  if (size != 0) file->Read(contents.data(), 0, static_cast<uint32_t>(size));
-
-  FixParamCount one(inPacket);
-  inPacket->PutU64(size);
-  if (size != 0) inPacket->PutBytes(contents.data(), static_cast<uint32_t>(size));
+  WriteContentsOf(inPacket, *file, inLocation->get_Path());
 }
 
 void ReadFileContents(I_PacketRcv* inPacket, smart_ptr<I_Location> inLocation) {

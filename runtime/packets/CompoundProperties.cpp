@@ -6,6 +6,7 @@
 #include "platform/connection/I_Connectable.h"
 #include "platform/values/OwnBytes.h"
 #include "runtime/errors/Errors.h"
+#include "runtime/packets/CompoundListForm.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/packets/FixParamCount.h"
 
@@ -14,12 +15,6 @@ namespace zel {
 namespace {
 
 constexpr uint64_t kMinPropertyBytes = 8;  // an empty name and the kind
-
-I_Serializable& OwnBytesOf(I_Property& inProperty) {
-  auto* bytes = QueryAs<I_Serializable>(&inProperty);
-  if (bytes == nullptr) throw xFeatureError(err::kFeature, "property without own bytes");
-  return *bytes;
-}
 
 // The handle an object property travels as: the proxy's, else the one it arrived with.
 uint64_t HandleOf(const I_Property& inProperty) {
@@ -40,7 +35,7 @@ void WriteProperty(I_PacketSnd* inPacket, smart_ptr<I_Property> inProperty) {
   if (inProperty->get_Type() == kPropertyObject) {
     inPacket->PutId(HandleOf(*inProperty));
   } else {
-    OwnBytesOf(*inProperty).To(inPacket, true);
+    compound::OwnBytesOf(inProperty.get(), "property").To(inPacket, true);
   }
 }
 
@@ -75,7 +70,7 @@ void ReadPropertyContainer(I_PacketRcv* inPacket, smart_ptr<I_PropertyContainer>
     if (kind == kPropertyObject) {
       property->put_RemoteID(inPacket->ReadId());
     } else {
-      OwnBytesOf(*property).From(inPacket, true);
+      compound::OwnBytesOf(property.get(), "property").From(inPacket, true);
     }
     container->Add(std::move(property));
   }

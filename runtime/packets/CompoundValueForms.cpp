@@ -26,13 +26,6 @@ constexpr uint64_t kMinCountBytes = 4;
 // rather than read by recursion as deep as it claims.
 constexpr uint32_t kMaxNesting = 64;
 
-template <class T>
-I_Serializable& OwnBytesOf(T* inObject) {
-  auto* bytes = QueryAs<I_Serializable>(inObject);
-  if (bytes == nullptr) throw xFeatureError(err::kFeature, "object without own bytes");
-  return *bytes;
-}
-
 // Makes the value a descriptor names, when the reader was given none.
 smart_ptr<I_Value> MakeValue(uint32_t inType, bool inNullable, uint32_t inLength,
                              void* inLocalizable, smart_ptr<ValueList> inSubValues) {
@@ -55,8 +48,13 @@ smart_ptr<I_Value> MakeValue(uint32_t inType, bool inNullable, uint32_t inLength
     default:
       break;
   }
-  smart_ptr<I_Value> value =
-      internal::CreateValue(inType, inNullable, &inLength, inLocalizable, false);
+  // A descriptor's length is the server's word alone: a text only reports it as its maximum,
+  // but a binary value would take it as room and commit that much at begin(). The room of a
+  // binary value made here is what arrives for it (its own bytes).
+  const bool lengthIsRoom = inType == kTypeFixedBinary || inType == kTypeVarBinary;
+  smart_ptr<I_Value> value = internal::CreateValue(inType, inNullable,
+                                                   lengthIsRoom ? nullptr : &inLength,
+                                                   inLocalizable, false);
   if (!value) {
     String message(u"malformed frame: a value of unknown type ");
     message.addULong(inType);
@@ -96,7 +94,7 @@ void ReadOneValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLo
   if (fresh) value = MakeValue(type, nullable, length, inField ? nullptr : inLocalizable, subValues);
   // The own bytes first: when they fail, an existing value is left as it was.
   const bool isNull = inPacket->ReadBool();
-  if (!isNull) OwnBytesOf(value.get()).From(inPacket, true);
+  if (!isNull) compound::OwnBytesOf(value.get(), "object").From(inPacket, true);
   if (!fresh && type == kTypeCompound) {
     if (auto* compound = QueryAs<I_ValueCompound>(value.get())) compound->put_SubValues(subValues);
   }
@@ -130,7 +128,7 @@ void WriteValue(I_PacketSnd* inPacket, smart_ptr<I_Value> inValue) {
   }
   const bool isNull = inValue->get_IsNull();
   inPacket->PutBool(isNull);
-  if (!isNull) OwnBytesOf(inValue.get()).To(inPacket, true);
+  if (!isNull) compound::OwnBytesOf(inValue.get(), "object").To(inPacket, true);
 }
 
 void WriteValueArray(I_PacketSnd* inPacket, smart_ptr<ValueList> inValues) {
@@ -150,7 +148,8 @@ void WriteNullableSerializable(I_PacketSnd* inPacket, smart_ptr<I_Value> inValue
   if (!inValue) return;
   const bool isNull = inValue->get_IsNull();
   inPacket->PutBool(isNull);
-  if (!isNull) (inBytes ? *inBytes : OwnBytesOf(inValue.get())).To(inPacket, true);
+  if (isNull) return;
+  (inBytes ? *inBytes : compound::OwnBytesOf(inValue.get(), "object")).To(inPacket, true);
 }
 
 void WriteRange(I_PacketSnd* inPacket, smart_ptr<Range> inRange) {
@@ -169,7 +168,7 @@ void WriteRangeArray(I_PacketSnd* inPacket, smart_ptr<ArrayOfSmartPtrs<Range>> i
 void WriteSet(I_PacketSnd* inPacket, smart_ptr<I_Set> inSet) {
   FixParamCount one(inPacket);
   inPacket->PutBool(static_cast<bool>(inSet));
-  if (inSet) OwnBytesOf(inSet.get()).To(inPacket, true);
+  if (inSet) compound::OwnBytesOf(inSet.get(), "object").To(inPacket, true);
 }
 
 void ReadValue(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, void* inLocalizable) {
@@ -200,7 +199,8 @@ void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue) {
   if (!ioValue) throw xFeatureError(err::kFeature, "no value to read into");
   if (!inPacket->ReadBool()) return;
   const bool isNull = inPacket->ReadBool();
-  if (!isNull) OwnBytesOf(ioValue.get()).From(inPacket, true);  // when it fails, nothing changed
+  // When the own bytes fail, nothing changed.
+  if (!isNull) compound::OwnBytesOf(ioValue.get(), "object").From(inPacket, true);
   ioValue->put_IsNull(isNull);
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/connection/I_Connection.h"
 #include "platform/files/File.h"
+#include "platform/os/Socket.h"
+#include "runtime/net/Socket_Stream_T.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketSnd.h"
 
@@ -69,6 +71,24 @@ std::unique_ptr<PacketRcv> FileTransfer::ReceiveFrame() {
   auto frame = std::make_unique<PacketRcv>(mInput.get(), nullptr, mCompressor, mWideIds);
   frame->Receive();
   return frame;
+}
+
+// A server that does not take the refusal as the Part of the exchange it is may never answer
+// it. On a plain socket the wait for the answer's first byte is therefore bounded by the
+// connection's time-out (a TLS endpoint bounds every read by it already); when it passes, the
+// stream is broken, since an answer arriving later would be taken for the next call's reply.
+std::unique_ptr<PacketRcv> FileTransfer::ReceiveFrameAfterRefusal() {
+  SOCK_Stream* const endpoint = SocketEndpointOf(mInput.get());
+  const bool tls = dynamic_cast<SSL_SOCK_Stream*>(endpoint) != nullptr;
+  if (endpoint != nullptr && !tls && endpoint->timeout() != nullptr) {
+    const int waited = os::WaitSocket(endpoint->socket_handle(), os::kWaitRead,
+                                      endpoint->timeout()->ToWaitMilliseconds(), nullptr);
+    if (waited != 1) {
+      mInput->MarkBroken();
+      throw xStreamError(err::kReceive);
+    }
+  }
+  return ReceiveFrame();
 }
 
 // 79 or 87: a header of 26 bytes (30 with wide handles) and the trailer, nothing else.

@@ -8,8 +8,10 @@
 //   abort            the client    69   a download under the first chunk protocol
 //
 // A transfer that fails on the client's side keeps the exchange in step with the server (the
-// refusal or the abort answers the frame the server waits on); its failure is raised once the
-// final reply has arrived and passed its check. A partly received file is removed.
+// refusal or the abort answers the frame the server waits on). After a refusal the server's
+// next frame is awaited within the connection's time-out, and the failure is raised once the
+// final reply has arrived and passed its check; after the abort, which ends the exchange,
+// nothing is read and the failure is raised at once. A partly received file is removed.
 #pragma once
 
 #include <cstdint>
@@ -100,6 +102,9 @@ class FileTransfer : noncopyable {
   ChunkEnd TakeChunk(PacketRcv& ioFrame, ReceivedFile& ioFile, std::vector<char>& ioBlock,
                      const smart_ptr<I_Location>& inLocation, uint32_t inRefusal);
   std::unique_ptr<PacketRcv> ReceiveFrame();
+  // The server's frame after the client's 87, within the connection's time-out; a time-out
+  // breaks the stream and raises 0x6050A.
+  std::unique_ptr<PacketRcv> ReceiveFrameAfterRefusal();
   void SendAnswer(uint32_t inCommand);
   void SendAbort();
   void SendChunk(const char* inBytes, uint32_t inCount, uint64_t inStillToCome);

@@ -1,7 +1,9 @@
 // Receiving a file from the server: the first chunk protocol, and the second with its
 // readiness exchange. The file is written in order from offset 0 and removed unless it arrived
 // whole.
+#include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/File.h"
@@ -55,8 +57,9 @@ class FileTransfer::ReceivedFile : noncopyable {
   bool mKept = false;
 };
 
-// Writes a chunk's bytes into the file and answers the chunk: 79, or inRefusal (87, or the
-// abort 69) when the file cannot take them; that error is kept for after the final reply.
+// Writes a chunk's bytes into the file and answers the chunk: 79, or inRefusal when the file
+// cannot take them. After 87 the final reply is read (within the time-out) and the error kept
+// for after it; after the abort 69 the error is raised at once.
 FileTransfer::ChunkEnd FileTransfer::TakeChunk(PacketRcv& ioFrame, ReceivedFile& ioFile,
                                                std::vector<char>& ioBlock,
                                                const smart_ptr<I_Location>& inLocation,
@@ -71,10 +74,12 @@ FileTransfer::ChunkEnd FileTransfer::TakeChunk(PacketRcv& ioFrame, ReceivedFile&
   } catch (...) {
     KeepLocalError(inLocation);
     if (inRefusal == transfer::kAbort) {
+      // The first protocol ends with the abort: the server sends nothing after it.
       SendAbort();
-    } else {
-      SendAnswer(inRefusal);
+      std::rethrow_exception(std::exchange(mLocalError, nullptr));
     }
+    SendAnswer(inRefusal);
+    mFinalReply = ReceiveFrameAfterRefusal();
     return ChunkEnd::kFailed;
   }
   SendAnswer(transfer::kAcknowledge);
@@ -86,7 +91,7 @@ FileTransfer::ChunkEnd FileTransfer::TakeChunk(PacketRcv& ioFrame, ReceivedFile&
 // The caller has sent its request; the server sends chunks, each answered with 79. A frame
 // that is not a chunk is the server's final reply (an error, or 79 without the rest of the
 // file), which ends the exchange. A file that cannot be made or written is announced with the
-// abort frame at the next chunk; the error is raised after the final reply.
+// abort frame at the next chunk, and its error is raised at once: nothing follows the abort.
 bool FileTransfer::ReceiveFileInChunks(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> created;
   try {
@@ -115,7 +120,9 @@ bool FileTransfer::ReceiveFileInChunks(smart_ptr<I_Location> inFile) {
 }
 
 // Reads whether the server is ready to send; when it is, makes the file. Answers 79, or 87
-// when the file could not be made (that error is kept for after the final reply).
+// when the file could not be made: a 79 would announce a file the client cannot take, so the
+// refusal keeps the server from sending its chunks. The final reply is then read within the
+// time-out, and the error kept for after it.
 smart_ptr<I_File> FileTransfer::ReceiveFile_Open(smart_ptr<I_Location> inFile) {
   const bool ready = ReceiveFrame()->get_Command() == transfer::kAcknowledge;
   smart_ptr<I_File> file;
@@ -134,27 +141,23 @@ smart_ptr<I_File> FileTransfer::ReceiveFile_Open(smart_ptr<I_Location> inFile) {
     if (file) Discard(*file, inFile);
     throw;
   }
+  if (ready && !file) mFinalReply = ReceiveFrameAfterRefusal();
   return file;
 }
 
-// After the readiness exchange, chunks each answered with 79. A chunk that cannot be written
-// is answered with 87, and so is a 79 where a chunk is due; the final reply follows both. Any
-// other frame is the server's final reply and ends the exchange.
+// After the readiness exchange, chunks each answered with 79. Any other frame where a chunk is
+// due, and a chunk that cannot be written, is answered with 87 (the frame is never read as a
+// chunk); the final reply follows, read within the time-out.
 bool FileTransfer::ReceiveFileInChunks2(smart_ptr<I_Location> inFile) {
   ReceivedFile file(ReceiveFile_Open(inFile), inFile);
   if (!file.IsOpen()) return false;
   std::vector<char> block;
   for (;;) {
     std::unique_ptr<PacketRcv> frame = ReceiveFrame();
-    const uint32_t command = frame->get_Command();
-    if (command == transfer::kAcknowledge) {
+    if (frame->get_Command() != transfer::kChunk) {
       SendAnswer(transfer::kRefuse);
       Refused(inFile);
-      return false;
-    }
-    if (command != transfer::kChunk) {
-      mFinalReply = std::move(frame);
-      Refused(inFile);
+      mFinalReply = ReceiveFrameAfterRefusal();
       return false;
     }
     const ChunkEnd end = TakeChunk(*frame, file, block, inFile, transfer::kRefuse);

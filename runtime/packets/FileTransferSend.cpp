@@ -6,32 +6,9 @@
 
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/FileTransfer.h"
+#include "runtime/packets/LocalFile.h"
 
 namespace zel {
-
-namespace {
-
-// Closes the file when the routine ends, whichever way; closing raises nothing.
-struct CloseAtEnd {
-  I_File& file;
-  ~CloseAtEnd() { file.Close(); }
-};
-
-// Reads the next chunk, all of it: a file that ends early has changed under the transfer, and
-// sending zeros in its place would corrupt the copy.
-void ReadChunk(I_File& inFile, const smart_ptr<I_Location>& inLocation, std::vector<char>& outBlock,
-               uint64_t inOffset, uint32_t inCount) {
-  outBlock.assign(inCount, 0);
-  if (inCount == 0) return;
-  if (inFile.Read(outBlock.data(), inOffset, inCount) != inCount) {
-    String message = inLocation->get_Path();
-    message += ": the file ended before its length";
-    throw xOSFileError(err::kFileError, message, nullptr);
-  }
-}
-
-
-}  // namespace
 
 // The chunks of an open file, each answered by the server; anything but 79 ends the transfer
 // (the final reply follows). What a local read error does depends on the protocol: the first
@@ -44,8 +21,9 @@ bool FileTransfer::SendChunks(I_File& inFile, const smart_ptr<I_Location>& inLoc
   for (uint64_t offset = 0;; offset += block.size()) {
     try {
       if (offset == 0) left = inFile.get_Length();
-      ReadChunk(inFile, inLocation, block, offset,
-                static_cast<uint32_t>(std::min<uint64_t>(left, kFileChunkSize)));
+      block.assign(std::min<uint64_t>(left, kFileChunkSize), 0);
+      ReadWhole(inFile, inLocation->get_Path(), block.data(), offset,
+                static_cast<uint32_t>(block.size()));
     } catch (...) {
       if (!inCanRefuse) {
         mInput->MarkBroken();
@@ -53,7 +31,7 @@ bool FileTransfer::SendChunks(I_File& inFile, const smart_ptr<I_Location>& inLoc
       }
       KeepLocalError(inLocation);
       SendAnswer(transfer::kRefuse);
-      ReceiveFrame();
+      ReceiveFrameAfterRefusal();  // the server's answer; its final reply follows
       return false;
     }
     const auto count = static_cast<uint32_t>(block.size());
@@ -76,7 +54,7 @@ bool FileTransfer::SendFileInChunks(smart_ptr<I_Location> inFile) {
     mInput->MarkBroken();
     throw;
   }
-  CloseAtEnd closing{*file};
+  ClosesFile closing(*file);
   return SendChunks(*file, inFile, false);
 }
 
@@ -91,7 +69,8 @@ smart_ptr<I_File> FileTransfer::SendFile_Open(smart_ptr<I_Location> inFile) {
   }
   try {
     SendAnswer(file ? transfer::kAcknowledge : transfer::kRefuse);
-    if (ReceiveFrame()->get_Command() != transfer::kAcknowledge && file) {
+    const std::unique_ptr<PacketRcv> answer = file ? ReceiveFrame() : ReceiveFrameAfterRefusal();
+    if (answer->get_Command() != transfer::kAcknowledge && file) {
       file->Close();
       file = nullptr;
       Refused(inFile);
@@ -106,7 +85,7 @@ smart_ptr<I_File> FileTransfer::SendFile_Open(smart_ptr<I_Location> inFile) {
 bool FileTransfer::SendFileInChunks2(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> file = SendFile_Open(inFile);
   if (!file) return false;
-  CloseAtEnd closing{*file};
+  ClosesFile closing(*file);
   return SendChunks(*file, inFile, true);
 }
 

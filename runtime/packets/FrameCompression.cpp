@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/compress/I_Compressor.h"
-#include "platform/streams/Stream.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/ByteOrder.h"
 #include "runtime/packets/FrameLayout.h"
@@ -69,19 +68,19 @@ CompressedFrame CompressFrame(I_Compressor& inCompressor, const uint8_t* inFrame
   return out;
 }
 
-bool UncompressFromStream(I_IStream& inStream, I_Compressor& inCompressor, uint8_t* outPlain,
-                          uint32_t inPlain, uint32_t inCompressed) {
+bool UncompressBlock(I_Compressor& inCompressor, const uint8_t* inBytes, uint32_t inCompressed,
+                     uint8_t* outPlain, uint32_t inPlain) {
   BlockScope<&I_Compressor::FinalizeUncompress> scope(inCompressor);
   inCompressor.PrepareUncompress(outPlain, inPlain);
   const uint32_t pieceBytes = inCompressor.get_BufferSize();
   if (pieceBytes == 0) return false;
   uint64_t produced = 0;
-  for (uint32_t left = inCompressed; left != 0;) {
-    const uint32_t piece = std::min(left, pieceBytes);
-    inStream.get(inCompressor.get_Buffer(), piece);
+  for (uint32_t done = 0; done != inCompressed;) {
+    const uint32_t piece = std::min(inCompressed - done, pieceBytes);
+    std::memcpy(inCompressor.get_Buffer(), inBytes + done, piece);
     produced += inCompressor.Uncompress(piece);
     inCompressor.ResetBuffer(false);
-    left -= piece;
+    done += piece;
   }
   const bool whole = scope.Finish();
   return whole && produced == inPlain;

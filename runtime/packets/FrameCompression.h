@@ -8,7 +8,6 @@
 namespace zel {
 
 class I_Compressor;
-class I_IStream;
 
 namespace frame {
 
@@ -22,11 +21,19 @@ struct CompressedFrame {
 CompressedFrame CompressFrame(I_Compressor& inCompressor, const uint8_t* inFrame,
                               uint32_t inSize);
 
-// Reads inCompressed bytes from the stream, piece by piece through the compressor's buffer,
-// and decompresses them into outPlain. True when they were one undamaged stream that produced
-// exactly inPlain bytes. All inCompressed bytes are read in every case.
-bool UncompressFromStream(I_IStream& inStream, I_Compressor& inCompressor, uint8_t* outPlain,
-                          uint32_t inPlain, uint32_t inCompressed);
+// The most plain bytes that inCompressed bytes of the compressor's format can stand for:
+// deflate reaches at most 1032 to 1, so a frame that claims more is refused before its plain
+// buffer is made.
+inline constexpr uint64_t kMostExpansion = 1032;
+constexpr uint64_t MostPlainBytesFor(uint32_t inCompressed) {
+  return uint64_t{inCompressed} * kMostExpansion;
+}
+
+// Decompresses the inCompressed bytes at inBytes into outPlain, piece by piece through the
+// compressor's buffer. True when they were one undamaged stream that produced exactly inPlain
+// bytes.
+bool UncompressBlock(I_Compressor& inCompressor, const uint8_t* inBytes, uint32_t inCompressed,
+                     uint8_t* outPlain, uint32_t inPlain);
 
 }  // namespace frame
 }  // namespace zel

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "runtime/errors/Errors.h"
@@ -15,10 +15,9 @@ namespace zel {
 
 namespace {
 
+// Through operator new, which raises std::bad_alloc when memory runs out.
 uint8_t* Allocate(uint32_t inCapacity) {
-  auto* data = static_cast<uint8_t*>(std::malloc(inCapacity != 0 ? inCapacity : 1));
-  if (data == nullptr) throw std::bad_alloc();
-  return data;
+  return static_cast<uint8_t*>(::operator new(inCapacity != 0 ? inCapacity : 1));
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ uint8_t* Allocate(uint32_t inCapacity) {
 ONETW_Buffer::ONETW_Buffer(uint32_t inCapacity)
     : mData(Allocate(inCapacity)), mCapacity(inCapacity), mCursor(mData) {}
 
-ONETW_Buffer::~ONETW_Buffer() { std::free(mData); }
+ONETW_Buffer::~ONETW_Buffer() { ::operator delete(mData); }
 
 uint32_t ONETW_Buffer::GrownCapacity(uint32_t inCapacity, uint64_t inNeeded) {
   constexpr double kLargest = static_cast<double>(frame::kMaxFrameBytes);
@@ -35,6 +34,21 @@ uint32_t ONETW_Buffer::GrownCapacity(uint32_t inCapacity, uint64_t inNeeded) {
     capacity = std::min(static_cast<double>(static_cast<uint64_t>(capacity * 1.7)), kLargest);
   } while (capacity <= static_cast<double>(inNeeded) && capacity < kLargest);
   return static_cast<uint32_t>(capacity);
+}
+
+// A new block of that capacity takes the bytes written so far; the old one is freed.
+void ONETW_Buffer::Reallocate(uint32_t inCapacity) {
+  uint8_t* const grown = Allocate(inCapacity);
+  if (mSize != 0) std::memcpy(grown, mData, mSize);
+  const uint32_t offset = this->offset();
+  ::operator delete(mData);
+  mData = grown;
+  mCapacity = inCapacity;
+  mCursor = mData + offset;
+}
+
+void ONETW_Buffer::GrowTo(uint32_t inCapacity) {
+  if (inCapacity > mCapacity) Reallocate(inCapacity);
 }
 
 void ONETW_Buffer::Wipe() noexcept { SecureWipe(mData, mCapacity); }
@@ -47,13 +61,7 @@ uint8_t* ONETW_Buffer::ExtendBeyondCapacity(uint64_t inCount) {
                   static_cast<unsigned long long>(needed));
     throw xConnectionError(err::kMalformedFrame, message);
   }
-  const uint32_t capacity = GrownCapacity(mCapacity, needed);
-  // realloc moves the bytes written so far, or keeps them where they are when it can grow the
-  // block in place.
-  auto* grown = static_cast<uint8_t*>(std::realloc(mData, capacity));
-  if (grown == nullptr) throw std::bad_alloc();
-  mData = grown;
-  mCapacity = capacity;
+  Reallocate(GrownCapacity(mCapacity, needed));
   mCursor = mData + mSize;
   uint8_t* at = mCursor;
   mCursor += inCount;

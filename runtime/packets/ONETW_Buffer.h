@@ -30,6 +30,9 @@ class ONETW_Buffer {
   void Wipe() noexcept;
   // The whole capacity counts as written: for a frame that is read straight into the buffer.
   void put_Full() { mSize = mCapacity; }
+  // The capacity becomes exactly inCapacity when that is more; what was written is kept, the
+  // cursor stays at its offset.
+  void GrowTo(uint32_t inCapacity);
 
   // Makes room for inCount more bytes at the cursor and returns where they go; cursor and size
   // move past them. A buffer that would pass 0xFFFFFFFF bytes raises 0x82515 and is unchanged.
@@ -52,6 +55,7 @@ class ONETW_Buffer {
 
  private:
   uint8_t* ExtendBeyondCapacity(uint64_t inCount);
+  void Reallocate(uint32_t inCapacity);
 
   uint8_t* mData;
   uint32_t mCapacity;

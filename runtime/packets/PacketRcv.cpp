@@ -1,6 +1,7 @@
 // Receiving reply frames: constructors, owed replies, reading and checking one whole frame.
 #include "runtime/packets/PacketRcv.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -108,7 +109,8 @@ void PacketRcv::ReadFrame() {
   ParseHeader();
 }
 
-// After the magic: u32 total length, u16 version, then the rest of the frame.
+// After the magic: u32 total length, u16 version, then the rest of the frame, read into a
+// buffer that grows as the bytes arrive (ReadGrowing).
 void PacketRcv::ReadPlainFrame() {
   uint8_t head[6];
   mStream->get(static_cast<void*>(head), sizeof head);
@@ -118,18 +120,19 @@ void PacketRcv::ReadPlainFrame() {
   if (total < frame::MinFrameBytes(mWideIds) || total > frame::kMaxReceivedFrameBytes) {
     ThrowMalformed();
   }
-  auto buffer = std::make_unique<ONETW_Buffer>(total);
-  uint8_t* const data = buffer->data();
-  wire::StoreU32(data, frame::kPlainMagic);
-  std::memcpy(data + 4, head, sizeof head);
-  mStream->get(static_cast<void*>(data + 10), total - 10);
-  buffer->put_Full();
+  auto buffer = std::make_unique<ONETW_Buffer>(std::min(total, kFirstPiece));
+  uint8_t start[10];
+  wire::StoreU32(start, frame::kPlainMagic);
+  std::memcpy(start + 4, head, sizeof head);
+  buffer->Append(start, sizeof start);
+  ReadGrowing(*buffer, total);
   mBuffer = std::move(buffer);
   mFrameLength = total;
 }
 
 // After the magic: u32 total, plain and compressed lengths, the compressed bytes, the end
-// marker. The lengths are checked before anything is allocated for them.
+// marker. The compressed bytes are read into a block that grows as they arrive; the plain
+// buffer is made only once they are all in, and only for as much as they can stand for.
 void PacketRcv::ReadCompressedFrame() {
   uint8_t head[12];
   mStream->get(static_cast<void*>(head), sizeof head);
@@ -138,25 +141,42 @@ void PacketRcv::ReadCompressedFrame() {
   const uint32_t compressed = wire::LoadU32(head + 8);
   if (plain < frame::MinFrameBytes(mWideIds) || plain > frame::kMaxReceivedFrameBytes ||
       compressed > frame::kMaxReceivedFrameBytes ||
-      total != uint64_t{frame::kCompressedOverhead} + compressed) {
+      total != uint64_t{frame::kCompressedOverhead} + compressed ||
+      plain > frame::MostPlainBytesFor(compressed)) {
     ThrowMalformed();
   }
-  auto buffer = std::make_unique<ONETW_Buffer>(plain);
-  const bool whole =
-      frame::UncompressFromStream(*mStream, *mCompressor, buffer->data(), plain, compressed);
+  ONETW_Buffer packed(std::min(compressed, kFirstPiece));
+  ReadGrowing(packed, compressed);
   uint32_t endMarker = 0;
   mStream->get(endMarker);
+  if (endMarker != frame::kEndMarker) ThrowMalformed();
+
+  auto buffer = std::make_unique<ONETW_Buffer>(plain);
+  const bool whole = frame::UncompressBlock(*mCompressor, packed.data(), compressed,
+                                            buffer->data(), plain);
   buffer->put_Full();
   mBuffer = std::move(buffer);
   mFrameLength = plain;
 
   const uint8_t* const data = mBuffer->data();
-  if (endMarker != frame::kEndMarker || !whole || wire::LoadU32(data) != frame::kPlainMagic ||
+  if (!whole || wire::LoadU32(data) != frame::kPlainMagic ||
       wire::LoadU32(data + frame::kOffsetTotal) != plain) {
     ThrowMalformed();
   }
   mVersion = wire::LoadU16(data + frame::kOffsetVersion);
   if (mVersion > frame::kMaxVersion) throw xConnectionError(err::kVersionTooHigh);
+}
+
+// Reads from the stream until the buffer holds inEnd bytes. Each read asks for at most as many
+// bytes as have arrived so far (kFirstPiece at first), and the buffer grows just before it, so
+// a frame that states a large length and then stalls or ends holds little more than arrived.
+void PacketRcv::ReadGrowing(ONETW_Buffer& ioBuffer, uint32_t inEnd) {
+  while (ioBuffer.size() < inEnd) {
+    const uint32_t have = ioBuffer.size();
+    const uint32_t piece = std::min(inEnd - have, std::max(kFirstPiece, have));
+    ioBuffer.GrowTo(have + piece);
+    mStream->get(static_cast<void*>(ioBuffer.Extend(piece)), piece);
+  }
 }
 
 // The buffer holds the whole plain frame: check the trailer, take the header's fields and

@@ -65,6 +65,9 @@ class PacketRcv : public I_PacketRcv, public Packet {
   uint32_t get_BytesLeft() const override;
 
  private:
+  // The first read of a frame's body; every later read is at most as large as what arrived.
+  static constexpr uint32_t kFirstPiece = 64 * 1024;
+
   // One String's wire form, taken whole at the cursor.
   struct Text {
     uint32_t mLength;    // characters
@@ -76,6 +79,7 @@ class PacketRcv : public I_PacketRcv, public Packet {
   void ReadFrame();
   void ReadPlainFrame();
   void ReadCompressedFrame();
+  void ReadGrowing(ONETW_Buffer& ioBuffer, uint32_t inEnd);
   void ParseHeader();
   const uint8_t* Take(uint64_t inBytes);
   // Takes a String whose length, when not 0, is below inRoom characters.

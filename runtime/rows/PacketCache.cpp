@@ -3,18 +3,10 @@
 
 #include <utility>
 
-#include "platform/compress/ZipCompressor.h"
-#include "platform/connection/I_Connection.h"
 #include "runtime/errors/Errors.h"
-#include "runtime/packets/PacketSnd.h"
+#include "runtime/rows/RowFetch.h"
 
 namespace zel {
-
-namespace {
-constexpr uint32_t kFetchRows = 8;  // system method
-constexpr uint32_t kRowsReply = 10;
-constexpr uint8_t kAbsolute = 100;
-}  // namespace
 
 CachedPacket::CachedPacket(std::shared_ptr<PacketRcv> inPacket, const void* inBuffer,
                            uint32_t inRecord)
@@ -29,11 +21,11 @@ OC_Cache::~OC_Cache() = default;
 uint32_t OC_Cache::WantedRecord(uint32_t inRecordCount, uint32_t inCurrentRecord,
                                 uint8_t inDirection, uint32_t inPosition) {
   switch (inDirection) {
-    case 100: return inPosition + 1;
-    case 102: return 1;
-    case 108: return inRecordCount;
-    case 110: return inCurrentRecord + 1;
-    case 112: return inCurrentRecord - 1;
+    case rows::kAbsolute: return inPosition + 1;
+    case rows::kFirst: return 1;
+    case rows::kLast: return inRecordCount;
+    case rows::kNext: return inCurrentRecord + 1;
+    case rows::kPrevious: return inCurrentRecord - 1;
     default: return inPosition;
   }
 }
@@ -52,8 +44,10 @@ std::shared_ptr<PacketRcv> OC_Cache::GetPacket(smart_ptr<I_Connection> inConnect
     hit->second->mPacket->RestorePosition();
     return hit->second->mPacket;
   }
+  // The connection's lock is held for the exchange alone; the cache lock stays held.
   std::shared_ptr<PacketRcv> packet =
-      Fetch(*inConnection, inInput.get(), inOutput.get(), inRemoteId, wanted);
+      rows::FetchRowReply(*inConnection, inInput.get(), inOutput.get(), inRemoteId,
+                          rows::kAbsolute, wanted - 1, 1);
   const uint32_t length = packet->get_Length();
   if (length >= mBudget) return packet;  // the caller's alone
   packet->SavePosition();
@@ -62,28 +56,6 @@ std::shared_ptr<PacketRcv> OC_Cache::GetPacket(smart_ptr<I_Connection> inConnect
   mRecency.emplace_front(packet, inBuffer, wanted);
   records.emplace(wanted, mRecency.begin());
   return packet;
-}
-
-// The request and its receipt under the connection's lock; the reply is checked and kept with
-// every level of that lock released (the cache lock stays held).
-std::shared_ptr<PacketRcv> OC_Cache::Fetch(I_Connection& inConnection, I_IStream* inInput,
-                                           I_OStream* inOutput, uint64_t inRemoteId,
-                                           uint32_t inRecord) {
-  Thread_Mutex_Win& lock = *inConnection.get_Mutex();
-  MutexLock hold(lock);
-  const smart_ptr<ZipCompressor> compressor = inConnection.get_Compressor();
-  const bool wideIds = inConnection.get_WideIDs();
-  PacketSnd request(inOutput, inRemoteId, kFetchRows, nullptr, compressor,
-                    inConnection.get_ProtocolVersion(), wideIds);
-  request.PutU8(kAbsolute);
-  request.PutU32(inRecord - 1);
-  request.PutU32(1);
-  request.Send();
-  auto reply = std::make_shared<PacketRcv>(inInput, nullptr, compressor, wideIds);
-  reply->Receive();
-  ReleaseAllLevels released(&lock);
-  inConnection.CheckReply(reply.get(), kRowsReply);
-  return reply;
 }
 
 void OC_Cache::MakeRoom(uint32_t inBytes) {

@@ -72,8 +72,6 @@ class OC_Cache : noncopyable {
   using Recency = std::list<CachedPacket>;  // newest first
   using Records = std::map<uint32_t, Recency::iterator>;
 
-  std::shared_ptr<PacketRcv> Fetch(I_Connection& inConnection, I_IStream* inInput,
-                                   I_OStream* inOutput, uint64_t inRemoteId, uint32_t inRecord);
   // Makes room for inBytes by evicting the oldest entries; raises 0x53503 rather than evict
   // the newest.
   void MakeRoom(uint32_t inBytes);

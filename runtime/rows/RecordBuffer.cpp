@@ -35,6 +35,12 @@ bool RecordBuffer_Imp::MoveFieldsTo(uint32_t inRow) {
   return true;
 }
 
+bool RecordBuffer_Imp::FieldsOnRow(uint32_t inRow) {
+  bool on = true;
+  ForEachField([&](I_Buffered_Field& ioField) { on = on && ioField.get_RowIndex() + 1 == inRow; });
+  return on;
+}
+
 void RecordBuffer_Imp::LoadFields() {
   ForEachField([](I_Buffered_Field& ioField) { ioField.LoadRow(); });
 }

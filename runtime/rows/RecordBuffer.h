@@ -88,6 +88,8 @@ class RecordBuffer_Imp : public I_RecordBuffer, public OC_Connectable_Imp, nonco
   // Puts every field on row inRow (1-based). A row outside 1 to the capacity moves nothing:
   // false.
   bool MoveFieldsTo(uint32_t inRow);
+  // Every field stands on row inRow (1-based).
+  bool FieldsOnRow(uint32_t inRow);
   void LoadFields();
   // The fields move to row inRow and load it (nothing for a row outside the column).
   void ShowRow(uint32_t inRow);

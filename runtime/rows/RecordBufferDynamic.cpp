@@ -8,7 +8,7 @@
 #include "platform/values/I_Value.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketRcv.h"
-#include "runtime/packets/PacketSnd.h"
+#include "runtime/rows/RowFetch.h"
 
 namespace zel {
 
@@ -66,20 +66,10 @@ uint32_t DynamicBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32
   mRowsFetched = 0;
   // Until the reply has been checked and its rows stored, the window holds nothing to show.
   mLoaded = false;
-  const smart_ptr<I_Connection>& connection = Connection();
-  Thread_Mutex_Win& lock = *connection->get_Mutex();
-  MutexLock hold(lock);
-  PacketSnd request(OutputStream(), get_RemoteID(), kFetchRows, connection);
-  request.PutU8(inDirection);
-  request.PutU32(inPosition);
-  request.PutU32(mCapacity);
-  request.Send();
-  PacketRcv reply(InputStream(), connection);
-  reply.Receive();
-  // The reply is this thread's own from here: other callers may use the connection meanwhile.
-  ReleaseAllLevels released(&lock);
-  connection->CheckReply(&reply, kRowsReply);
-  mRowsFetched = StoreRows(reply, inRecord);
+  // Other callers may use the connection while the rows are spread.
+  rows::FetchRowReply(*Connection(), InputStream(), OutputStream(), get_RemoteID(), inDirection,
+                      inPosition, mCapacity,
+                      [&](PacketRcv& ioReply) { mRowsFetched = StoreRows(ioReply, inRecord); });
   mLoaded = true;
   return mRowsFetched;
 }
@@ -94,7 +84,14 @@ uint32_t DynamicBuffer::StoreRows(I_PacketRcv& ioReply, uint32_t inRecord) {
     throw xConnectionError(err::kMalformedFrame, String(message.c_str()), nullptr);
   }
   MoveFieldsTo(first);
-  for (uint32_t i = 0; i < count; ++i) ReadRecord(&ioReply);
+  try {
+    for (uint32_t i = 0; i < count; ++i) ReadRecord(&ioReply);
+  } catch (...) {
+    // A record cut short leaves the fields read so far one row on, perhaps past the column:
+    // all of them go back inside it before the error passes, so no later store lands outside.
+    MoveFieldsTo(first);
+    throw;
+  }
   return count;
 }
 

@@ -1,14 +1,10 @@
 // zel::DynamicBuffer: a window of `capacity` consecutive records of a set that lives on the
 // server, fetched anew with system method 8 whenever a move leaves it.
 //
-// Row fetch (to the record set's handle):
-//   request  u8 direction, u32 position, u32 rows (the capacity)
-//            100 absolute: the records after the position; 102 first; 108 last: the last
-//            `position` records; 110 next: the records after the position; 112 previous: the
-//            records before it. With navigate-by-key, 110 and 112 send the RecID of the
-//            window's last or first row instead of a record number.
-//   reply    code 10; bool rows follow; when true u32 n (at most the capacity, else 0x82515
-//            and nothing is stored), then n records, every field's value in list order
+// Rows come from the row fetch (runtime/rows/RowFetch.h), `capacity` rows at a time. With
+// navigate-by-key, 110 and 112 send the RecID of the window's last or first row instead of a
+// record number. A reply with more rows than the window has room for from the row of the
+// record asked for raises 0x82515 and stores nothing.
 //
 // The window holds records window start + 1 to window start + capacity. Deleted records leave
 // free rows (a BitSet, rows 1 to capacity): a record's row is found by counting occupied rows,
@@ -19,19 +15,18 @@
 
 #include "platform/sets/BitSet.h"
 #include "runtime/rows/RecordBuffer.h"
+#include "runtime/rows/RowFetch.h"
 
 namespace zel {
 
 class DynamicBuffer : public RecordBuffer_Imp {
  public:
   // Fetch directions.
-  static constexpr uint8_t kAbsolute = 100;
-  static constexpr uint8_t kFirst = 102;
-  static constexpr uint8_t kLast = 108;
-  static constexpr uint8_t kNext = 110;
-  static constexpr uint8_t kPrevious = 112;
-  static constexpr uint32_t kFetchRows = 8;       // system method
-  static constexpr uint32_t kRowsReply = 10;      // its reply code
+  static constexpr uint8_t kAbsolute = rows::kAbsolute;
+  static constexpr uint8_t kFirst = rows::kFirst;
+  static constexpr uint8_t kLast = rows::kLast;
+  static constexpr uint8_t kNext = rows::kNext;
+  static constexpr uint8_t kPrevious = rows::kPrevious;
 
   // inCapacity is at least 1. The list is not counted; every field gets inCapacity rows.
   DynamicBuffer(uint32_t inRecordCount, uint32_t inCapacity, smart_ptr<FieldList> inFields,

@@ -33,7 +33,12 @@ uint16_t DynamicBuffer::CountChangedFields(bool inMarkAll) {
 uint32_t DynamicBuffer::PrepareNewRecord() {
   if (mFields == nullptr) return 0;
   if (mPrepared && mNavigateByKey && mFields->get_Count() != 0) {
-    return mWindowStart + (*mFields)[0]->get_RowIndex() + 1;
+    // The fields still mark the prepared row, unless something moved them off the column
+    // since (a full window fetched straight with FetchRows leaves them after its last row):
+    // then the row is chosen again.
+    const uint32_t row = (*mFields)[0]->get_RowIndex() + 1;
+    if (row >= 1 && row <= mCapacity && FieldsOnRow(row)) return mWindowStart + row;
+    mPrepared = false;
   }
   uint32_t row = 1;
   if (mCurrent < mRecordCount) {

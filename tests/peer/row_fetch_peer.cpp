@@ -88,6 +88,9 @@ RequestHandler RowFetchPeer::Handler() {
         case RecordSetScript::Answer::Kind::kNoRows:
           reply.Bool(false);
           break;
+        case RecordSetScript::Answer::Kind::kRaw:
+          reply.Raw(answer.params);
+          break;
         case RecordSetScript::Answer::Kind::kTooMany:
           count = seen.rows + 1;
           first = 1;

@@ -36,10 +36,12 @@ struct RecordSetScript {
       kNoRows,   // bool false
       kError,    // the server's error (code, message)
       kTooMany,  // one record more than asked for
+      kRaw,      // code 10 with `params` as they stand
     };
     Kind kind = Kind::kRows;
     uint32_t code = 0;
     std::string message;
+    Bytes params = {};
   };
   std::map<size_t, Answer> answers;  // by the record set's request number, from 0
 };

@@ -89,7 +89,10 @@ class Peer final : public SessionPeer {
       Add("closed");
       return;
     }
-    ioConversation.Send(greeting);
+    if (!SendGreeting(ioConversation, greeting)) {
+      Add("closed");
+      return;
+    }
     for (;;) {
       Bytes bytes;
       try {
@@ -130,6 +133,23 @@ class Peer final : public SessionPeer {
         return;
       }
     }
+  }
+
+  // The greeting at once, or trickled a byte at a time; false when the client left meanwhile.
+  bool SendGreeting(Conversation& ioConversation, const Bytes& inGreeting) {
+    if (mSettings.greetingGap.count() == 0) {
+      ioConversation.Send(inGreeting);
+      return true;
+    }
+    try {
+      for (size_t i = 0; i < inGreeting.size(); ++i) {
+        if (i > 0 && ioConversation.Stall(mSettings.greetingGap) == StallEnd::kClientClosed) return false;
+        ioConversation.Send(&inGreeting[i], 1);
+      }
+    } catch (const ScriptFailure&) {
+      return false;
+    }
+    return true;
   }
 
   // Lets the handler answer the request; what it took over is recorded like the rest.

@@ -8,6 +8,7 @@
 // or errors for any other command.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -49,6 +50,8 @@ struct SessionSettings {
   enum class Greeting { kId32, kWideId64, kRefuse, kSilent };
   Greeting greeting = Greeting::kId32;
   uint64_t connectionId = 0x1234;  // 0 is sent as such (a client must refuse it)
+  // Not 0: the greeting goes out one byte at a time, this long apart (a server that trickles).
+  std::chrono::milliseconds greetingGap{0};
 
   uint16_t serverVersion = 0x378;
   // How system method 16 is answered: the level as one i16 parameter; only in the reply

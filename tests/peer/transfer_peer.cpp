@@ -49,6 +49,13 @@ class Exchanger {
     if (mScript.finalError != 0) return SendError(mScript.finalError);
     Send(ParamWriter(mWideIds).ToFrame(0, 79, 0x378));
   }
+  // The final reply that answers the client's 87, unless the script keeps silent: then the
+  // connection stays open, unanswered, until the client closes it (or the stall's bound passes).
+  void AfterRefusal() {
+    if (!mScript.silentAfterRefusal) return SendFinal();
+    mConversation.Stall();
+    mConversation.Close();
+  }
   void SendError(uint32_t inCode) {
     ParamWriter params(mWideIds);
     params.U32(inCode).StrA(mScript.finalMessage);
@@ -76,12 +83,14 @@ class Exchanger {
   void TakeUpload() {
     if (Second()) {
       const uint32_t clientReady = Read().command();
+      if (clientReady != 79 && mScript.silentAfterRefusal) return AfterRefusal();
       SendCode(clientReady == 79 && mScript.ready ? 79 : kRefusalFrame);
       if (clientReady != 79 || !mScript.ready) return SendFinal();
     }
     for (size_t chunk = 0;; ++chunk) {
       const ClientFrame& frame = Read();
       if (Second() && frame.command() == kRefusalFrame) {  // the client could not read its file
+        if (mScript.silentAfterRefusal) return AfterRefusal();
         SendCode(79);
         return SendFinal();
       }
@@ -104,7 +113,8 @@ class Exchanger {
     if (Second()) {
       SendCode(mScript.ready ? 79 : kRefusalFrame);
       const uint32_t answer = Read().command();
-      if (!mScript.ready || answer != 79) return SendFinal();
+      if (!mScript.ready) return SendFinal();
+      if (answer != 79) return AfterRefusal();
     }
     const Bytes& file = mScript.file;
     for (size_t chunk = 0, at = 0;; ++chunk) {
@@ -117,7 +127,11 @@ class Exchanger {
       const ClientFrame& answer = Read();
       if (answer.command() != 79) {
         if (answer.command() != (Second() ? kRefusalFrame : kAbortFrame)) Unexpected(answer);
-        return SendFinal();
+        if (answer.command() == kAbortFrame) {  // the abort ends the exchange
+          if (mScript.closeAfterAbort) mConversation.Close();
+          return;
+        }
+        return AfterRefusal();
       }
       at += count;
       if (stillToCome == 0) return SendFinal();
@@ -128,11 +142,16 @@ class Exchanger {
     switch (mScript.instead) {
       case TransferScript::Instead::kFinalError:
         return SendFinal();
-      case TransferScript::Instead::kAcknowledge: {
-        SendCode(79);
+      case TransferScript::Instead::kAcknowledge:
+      case TransferScript::Instead::kError: {
+        if (mScript.instead == TransferScript::Instead::kError) {
+          SendError(mScript.finalError);
+        } else {
+          SendCode(79);
+        }
         const ClientFrame& answer = Read();
         if (answer.command() != kRefusalFrame) Unexpected(answer);
-        return SendFinal();
+        return AfterRefusal();
       }
       case TransferScript::Instead::kOverlongChunk:
         return SendChunk(inBytes, inCount, inStillToCome, inCount + 10);

@@ -5,7 +5,8 @@
 //   first chunk protocol, upload:    request, {chunk 15 -> 79}..., final reply
 //   second protocol, upload:         request, client 79|87 -> server 79|87, {chunk -> 79}...,
 //                                    final reply
-//   first chunk protocol, download:  request, {server chunk -> client 79|69}..., final reply
+//   first chunk protocol, download:  request, {server chunk -> client 79}..., final reply;
+//                                    after the client's 69 nothing more
 //   second protocol, download:       request, server 79|87 -> client 79|87,
 //                                    {server chunk -> client 79|87}..., final reply
 //
@@ -41,6 +42,8 @@ struct TransferScript {
     kFinalError,     // its final reply, an error (finalError, finalMessage): the exchange ends
     kAcknowledge,    // a 79 frame; the client's answer is read, then the final reply
     kOverlongChunk,  // a chunk that claims 10 bytes more than it carries; nothing follows
+    kError,          // an error frame (finalError, finalMessage); the client's answer is read,
+                     // then the final reply
   };
 
   Direction direction = Direction::kUpload;
@@ -54,6 +57,9 @@ struct TransferScript {
   size_t insteadAt = 0;         // download: the chunk (from 0) that instead replaces
   Instead instead = Instead::kChunk;
   uint32_t finalError = 0;      // not 0: the final reply is this error
+  bool silentAfterRefusal = false;  // the client's 87 is not answered: nothing more is sent,
+                                    // and the connection is held open until the client closes
+  bool closeAfterAbort = false;     // the connection is closed once the client's 69 is read
   std::string finalMessage = "The transfer failed.";
 };
 

@@ -2,6 +2,8 @@
 // current value and stored back.
 #include "tests/support/fake_field.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/packets/I_PacketRcv.h"
@@ -49,9 +51,13 @@ void FakeField::AllocateRows(uint32_t inCount) {
   ++mAllocations;
 }
 
-FakeField::Cell* FakeField::Current() {
+FakeField::Cell* FakeField::Current(bool inStore) {
   if (mRow < mRows.size()) return &mRows[mRow];
   ++mFaults;
+  if (inStore) {
+    ADD_FAILURE() << "field " << mName.toUtf8() << " stores into row " << mRow
+                  << ", outside its " << mRows.size() << " rows";
+  }
   return nullptr;
 }
 
@@ -83,7 +89,7 @@ void FakeField::WriteValue(I_PacketSnd* inRequest) {
 }
 
 void FakeField::LoadRow() {
-  const Cell* cell = Current();
+  const Cell* cell = Current(false);
   if (cell == nullptr) return;
   if (cell->null) {
     mValue->put_IsNull(true);
@@ -95,7 +101,7 @@ void FakeField::LoadRow() {
 }
 
 void FakeField::StoreRow() {
-  Cell* cell = Current();
+  Cell* cell = Current(true);
   if (cell == nullptr) return;
   mBlank = false;
   cell->null = mValue->get_IsNull();

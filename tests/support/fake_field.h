@@ -1,7 +1,8 @@
 // zel::test::FakeField: a buffered field that keeps its column of rows in plain memory, for
 // the tests of what record buffers and tables do with fields. It reads and writes one value of
 // its kind (a u32, or a String) per row, follows the row rules of the field proxies (rows from
-// 0, moves unchecked), and counts every move or store outside its column as a fault.
+// 0, moves unchecked), and counts every move or store outside its column as a fault. A store
+// outside the column, where a real field would write past its rows, also fails the test.
 #pragma once
 
 #include <cstdint>
@@ -151,7 +152,8 @@ class FakeField final : public I_Buffered_Field {
     String text;          // kText
   };
   ~FakeField() override = default;
-  Cell* Current();
+  // The current row's cell; null (and a fault) outside the column.
+  Cell* Current(bool inStore);
 
   Kind mKind;
   String mName;

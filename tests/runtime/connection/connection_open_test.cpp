@@ -3,7 +3,12 @@
 // errors with the 15432 -> 15433 retry.
 #include "tests/runtime/connection/connection_fixture.h"
 
+#include <chrono>
+
 #include "platform/os/Locale.h"
+#include "runtime/connection/Connection.h"
+#include "runtime/net/Socket_Stream_T.h"
+#include "tests/peer/peer_server.h"
 
 namespace zel::test {
 namespace {
@@ -210,6 +215,112 @@ TEST_F(ConnectionOpen, ATlsSessionOpensAndTheLoginCarriesAThirdOfTheTimeout) {
   connection->Close(true);
   EXPECT_EQ(mPeer->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "ping 0x300",
                                     "disconnect 0x378", "closed"}));
+}
+
+// The opening's reads end within the connection's time-out as a whole, on a plain socket as on a
+// TLS one: a server that never greets, greets a byte a second (each byte well within a per-wait
+// bound), or never answers the level query fails Open instead of holding it and its lock.
+struct SlowOpeningCase {
+  const char* name;
+  bool tls;
+  Greeting greeting;
+  std::chrono::milliseconds gap;  // between the greeting's bytes
+  bool levelUnanswered;
+  uint32_t code;  // plain: the stream's failed read; TLS: the TLS time-out
+  Lines trace;    // the peer's, once the client has gone
+};
+
+const SlowOpeningCase kSlowOpenings[] = {
+    {"plain, never greets", false, Greeting::kSilent, std::chrono::milliseconds(0), false,
+     err::kReceive, {"connect", "closed"}},
+    {"plain, a byte a second", false, Greeting::kId32, std::chrono::milliseconds(1000), false,
+     err::kReceive, {"connect", "closed"}},
+    // The level query times out; the older query that follows finds no time left.
+    {"plain, level query unanswered", false, Greeting::kId32, std::chrono::milliseconds(0), true,
+     err::kReceive, {"connect", "level 0x300", "version text 0x300", "closed"}},
+    {"TLS, a byte a second", true, Greeting::kId32, std::chrono::milliseconds(1000), false,
+     err::kTls, {"connect", "closed"}},
+};
+
+TEST_F(ConnectionOpen, ASlowServerFailsOpenWithinTheTimeout) {
+  for (const SlowOpeningCase& c : kSlowOpenings) {
+    SCOPED_TRACE(c.name);
+    peer::SessionSettings settings;
+    settings.greeting = c.greeting;
+    settings.greetingGap = c.gap;
+    peer::RequestHandler stallLevel = [&c](peer::Conversation& ioConversation, const peer::Decoded& inRequest, bool) {
+      if (!c.levelUnanswered || inRequest.frame.command != peer::kProtocolLevel) return false;
+      ioConversation.Stall();
+      return true;
+    };
+    mPeer = peer::SessionPeer::Start(settings, {.tls = c.tls, .port = 0}, stallLevel);
+    // 4 greeting bytes a second apart take 3 s: longer than the 2-second time-out as a whole,
+    // while each byte comes well within it.
+    smart_ptr<I_Connection> connection = oclient::CreateConnection(
+        String("localhost"), String("demo"), String("demo"), nullptr, mPeer->port(), 2);
+    if (c.tls) connection->UseSSL();
+    EXPECT_EQ(Raised([&] { connection->Open(); }).get_ErrorCode(), c.code);
+    connection->Close(false);
+    EXPECT_EQ(mPeer->Trace(c.trace.size()), c.trace);
+    for (const peer::Request& request : mPeer->Requests()) EXPECT_NE(request.command, peer::kLogin);
+    mPeer.reset();
+  }
+}
+
+// Once Open has returned, replies are bounded per wait again, not by what was left of the
+// opening's deadline.
+TEST_F(ConnectionOpen, AfterOpenTheOpeningDeadlineNoLongerBoundsReplies) {
+  smart_ptr<I_Connection> connection = Connect({});
+  connection->Open();
+  EXPECT_FALSE(SocketEndpointOf(connection->get_InputStream().get())->deadline().IsSet());
+  EXPECT_TRUE(connection->get_IsAlive());
+}
+
+// ConnectSocket called on its own bounds the greeting by the time-out and leaves no deadline
+// behind on the stream.
+TEST_F(ConnectionOpen, ConnectSocketOnItsOwnBoundsTheGreetingOnly) {
+  struct Case {
+    const char* name;
+    Greeting greeting;
+    uint32_t code;
+  };
+  const Case kCases[] = {{"greets", Greeting::kId32, 0}, {"never greets", Greeting::kSilent, err::kReceive}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    peer::SessionSettings settings;
+    settings.greeting = c.greeting;
+    mPeer = peer::SessionPeer::Start(settings);
+    smart_ptr<I_Connection> connection = oclient::CreateConnection(
+        String("127.0.0.1"), String("demo"), String("demo"), nullptr, mPeer->port(), 1);
+    EXPECT_EQ(Raised([&] { connection->ConnectSocket(); }).get_ErrorCode(), c.code);
+    EXPECT_FALSE(SocketEndpointOf(connection->get_InputStream().get())->deadline().IsSet());
+    connection->Close(false);
+    mPeer.reset();
+  }
+}
+
+// The older version query, asked only to know whether the server is exactly "3.0": the request
+// goes at header level 0x300, the answer is compared as it stands, and nothing is stored.
+TEST_F(ConnectionOpen, IsServerVersion30AsksTheVersionTextAndStoresNothing) {
+  struct Case {
+    const char* text;
+    bool is30;
+  };
+  const Case kCases[] = {{"3.0", true}, {"3.6.0", false}, {"3.00", false}, {"", false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    peer::SessionSettings settings;
+    settings.versionText = c.text;
+    smart_ptr<I_Connection> connection = Connect(settings);
+    connection->Open();
+    EXPECT_EQ(IsServerVersion30(connection), c.is30);
+    EXPECT_EQ(connection->get_ServerVersion(), 0x378);
+    EXPECT_EQ(mPeer->Trace(4), (Lines{"connect", "level 0x300", "login 0x378", "version text 0x300"}));
+    const std::vector<peer::Request> requests = mPeer->Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[2].target, 0x1234u);
+    EXPECT_EQ(requests[2].paramCount, 0u);
+  }
 }
 
 }  // namespace

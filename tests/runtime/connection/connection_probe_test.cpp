@@ -2,6 +2,8 @@
 // accepts and never greets, means none, within the probe's bounds.
 #include "tests/runtime/connection/connection_fixture.h"
 
+#include <chrono>
+
 namespace zel::test {
 namespace {
 
@@ -43,6 +45,20 @@ TEST_F(ServerProbe, AServerThatNeverGreetsIsNoServerAndDoesNotHoldTheProbe) {
   settings.greeting = Greeting::kSilent;
   mPeer = peer::SessionPeer::Start(settings);
   EXPECT_FALSE(oclient::IsServerRunning(String("127.0.0.1"), mPeer->port(), false));
+}
+
+// The probe's 3 seconds bound it as a whole: a greeting of a byte every 1.4 s (each well within
+// 3 s) is not finished in time, so the server is not taken as running and hears no goodbye.
+TEST_F(ServerProbe, AServerThatGreetsAByteAtATimeIsNoServer) {
+  for (const bool tls : {false, true}) {
+    SCOPED_TRACE(tls ? "TLS" : "plain");
+    peer::SessionSettings settings;
+    settings.greetingGap = std::chrono::milliseconds(1400);
+    mPeer = peer::SessionPeer::Start(settings, {.tls = tls, .port = 0});
+    EXPECT_FALSE(oclient::IsServerRunning(String("localhost"), mPeer->port(), tls));
+    EXPECT_EQ(mPeer->Trace(2), (Lines{"connect", "closed"}));
+    mPeer.reset();
+  }
 }
 
 TEST_F(ServerProbe, AServerIsFoundOverTls) {

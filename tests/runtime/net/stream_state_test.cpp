@@ -2,11 +2,14 @@
 // streams CreateSocketStream makes, over real sockets to the test peer where a server matters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 
 #include "platform/core/SmartPtr.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/net/Socket_Stream_T.h"
+#include "runtime/net/StreamDeadline.h"
 #include "tests/peer/peer_server.h"
 #include "tests/peer/tls_certs.h"
 #include "tests/runtime/net/net_test_support.h"
@@ -54,17 +57,25 @@ smart_ptr<I_IStream> MakeConnected(uint16_t inPort, bool inTls, uint32_t inTimeo
   return stream;
 }
 
+bool IsBroken(I_IStream& inStream) {
+  if (auto* plain = dynamic_cast<Plain_Socket_Stream*>(&inStream)) return plain->IsBroken();
+  if (auto* tls = dynamic_cast<TLS_Socket_Stream*>(&inStream)) return tls->IsBroken();
+  ADD_FAILURE() << "not a socket stream";
+  return false;
+}
+
 // --- reads against a server that closes ---
 
 struct CloseCase {
   const char* name;
   Bytes sent;
   uint32_t code;
+  bool broken;  // part of the read had arrived
   friend void PrintTo(const CloseCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
 };
 const CloseCase kCloses[] = {
-    {"ClosedBeforeAnyByte", {}, err::kPeerClosed},
-    {"ClosedAfterTwoBytes", {0x01, 0x02}, err::kShortReceive},
+    {"ClosedBeforeAnyByte", {}, err::kPeerClosed, false},
+    {"ClosedAfterTwoBytes", {0x01, 0x02}, err::kShortReceive, true},
 };
 
 class StreamReadsAgainstClosingServer : public ::testing::TestWithParam<CloseCase> {};
@@ -75,6 +86,7 @@ TEST_P(StreamReadsAgainstClosingServer, RaiseByHowMuchArrived) {
   smart_ptr<I_IStream> stream = MakeConnected(server.port(), false, 0);
   uint32_t value = 0;
   EXPECT_EQ(StreamErrorOf([&] { stream->get(value); }), GetParam().code);
+  EXPECT_EQ(IsBroken(*stream), GetParam().broken);
   stream->Close();
   EXPECT_EQ(server.Finish(), "");
 }
@@ -167,6 +179,119 @@ TEST(StreamPendingReplies, ReplyOwedAcrossATimeOutIsSkippedWhenItComes) {
   input->Close();
   EXPECT_EQ(server.Finish(), "");
   EXPECT_EQ(server.received(0), (Bytes{0x00, 0x00, 0x00, 0xA1, 0x00, 0x00, 0x00, 0xA2}));
+}
+
+// A TLS write that times out against a server that reads nothing leaves the stream broken: the
+// next write fails at once, and the server, reading again, never gets a byte of it (the TLS
+// library would have taken the same buffer again as its pending retry).
+TEST(StreamBrokenByTimeOut, ATimedOutTlsWriteBreaksTheStreamAndNothingOfTheNextWriteGoesOut) {
+  peer::TestPki::Get();
+  peer::PeerOptions options;
+  options.tls = &peer::TestPki::Get().server();
+  PeerServer server(
+      [](Conversation& c) {
+        c.Stall();  // reads nothing until the test has seen the time-out
+        try {
+          c.ReadUntilClosed();
+        } catch (const peer::ScriptFailure&) {
+          // The client gave up in the middle of a TLS record: what came before it counts.
+        }
+      },
+      options);
+  smart_ptr<I_IStream> input = MakeConnected(server.port(), true, 1);
+  I_OStream* output = QueryAs<I_OStream>(input.get());
+  // Far more than the socket buffers of both sides hold.
+  const Bytes first(size_t{64} << 20, 0xAA);
+  EXPECT_EQ(nettest::RaisedBy<xSSLError>([&] {
+              output->put(first.data(), static_cast<uint32_t>(first.size())).Flush();
+            }),
+            (nettest::Raised{err::kTls, "timeout error"}));
+  EXPECT_TRUE(IsBroken(*input));
+
+  const Bytes second(16, 0x55);
+  EXPECT_EQ(StreamErrorOf([&] { output->put(second.data(), 16u).Flush(); }), err::kSend);
+  server.Release();
+  input->Close();
+  server.Finish();
+  const Bytes received = server.received(0);
+  EXPECT_LT(received.size(), first.size());
+  EXPECT_EQ(std::count(received.begin(), received.end(), uint8_t{0x55}), 0);
+}
+
+// A read that times out before its first byte leaves the stream usable (the reply is owed);
+// one that times out after part of its bytes arrived leaves it broken, on TLS (the stream's
+// time-out) as on a plain socket under a deadline.
+struct ReadTimeOutCase {
+  const char* name;
+  bool tls;
+  Bytes arrived;  // what the server sends before it stalls
+  bool broken;
+  friend void PrintTo(const ReadTimeOutCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
+};
+const ReadTimeOutCase kReadTimeOuts[] = {
+    {"TlsNothingArrived", true, {}, false},
+    {"TlsTwoOfFourBytesArrived", true, {0xF2, 0xF2}, true},
+    {"PlainNothingArrived", false, {}, false},
+    {"PlainTwoOfFourBytesArrived", false, {0xF2, 0xF2}, true},
+};
+
+class StreamReadTimeOut : public ::testing::TestWithParam<ReadTimeOutCase> {};
+
+TEST_P(StreamReadTimeOut, BreaksTheStreamOnlyAfterPartOfTheRead) {
+  const ReadTimeOutCase& c = GetParam();
+  peer::TestPki::Get();
+  peer::PeerOptions options;
+  if (c.tls) options.tls = &peer::TestPki::Get().server();
+  const Bytes arrived = c.arrived;
+  PeerServer server(
+      [arrived](Conversation& s) {
+        if (!arrived.empty()) s.Send(arrived);
+        s.Stall();
+      },
+      options);
+  smart_ptr<I_IStream> input = MakeConnected(server.port(), c.tls, c.tls ? 1 : 0);
+  StreamDeadline bound;
+  if (!c.tls) bound.Bind(*input, Deadline::AfterSeconds(1));
+  uint32_t value = 0;
+  try {
+    input->get(value);
+    ADD_FAILURE() << "the read did not time out";
+  } catch (const xSSLError& e) {
+    EXPECT_TRUE(c.tls);
+    EXPECT_EQ(e.get_ErrorString().toUtf8(), "timeout error");
+  } catch (const xStreamError& e) {
+    EXPECT_FALSE(c.tls);
+    EXPECT_EQ(e.get_ErrorCode(), err::kReceive);
+  }
+  EXPECT_EQ(IsBroken(*input), c.broken);
+  server.Release();
+  input->Close();
+  EXPECT_EQ(server.Finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stream, StreamReadTimeOut, ::testing::ValuesIn(kReadTimeOuts), nettest::CaseName());
+
+// A deadline bounds the read as a whole: a server that sends a byte every 0.6 s, each well
+// within a per-wait bound, does not finish a 4-byte read due in 1 s.
+TEST(StreamDeadlineBound, ATricklingServerDoesNotOutlastTheDeadline) {
+  PeerServer server([](Conversation& c) {
+    for (uint8_t byte : {0x00, 0x00, 0x00, 0x07}) {
+      c.Send({byte});
+      if (c.Stall(std::chrono::milliseconds(600)) == peer::StallEnd::kClientClosed) return;
+    }
+  });
+  smart_ptr<I_IStream> input = MakeConnected(server.port(), false, 0);
+  {
+    StreamDeadline bound(*input, Deadline::AfterSeconds(1));
+    uint32_t value = 0;
+    EXPECT_EQ(StreamErrorOf([&] { input->get(value); }), err::kReceive);
+    EXPECT_EQ(os::WSAGetLastError(), os::kWSAETIMEDOUT);
+    EXPECT_TRUE(IsBroken(*input));  // bytes of the read had arrived
+    EXPECT_TRUE(SocketEndpointOf(input.get())->deadline().IsSet());
+  }
+  EXPECT_FALSE(SocketEndpointOf(input.get())->deadline().IsSet());  // back to no bound
+  input->Close();
+  server.Finish();
 }
 
 // --- the object ---

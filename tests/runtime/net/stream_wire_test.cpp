@@ -5,10 +5,12 @@
 #include <ostream>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/core/SmartPtr.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/Socket_Stream_T.h"
 #include "tests/runtime/net/net_test_support.h"
 
@@ -108,6 +110,28 @@ TEST_P(StreamPuts, WritesTheWireForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stream, StreamPuts, ::testing::ValuesIn(kPuts), nettest::CaseName());
+
+// A negative length other than -1 would be read as about 4 GiB past the caller's text: it is
+// refused before anything is written.
+TEST(StreamPuts, NegativeLengthsOtherThanMinusOneAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(Binary_Socket_Stream&)> write;
+  };
+  const Case kCases[] = {
+      {"text -2", [](Binary_Socket_Stream& s) { s.put("abc", -2); }},
+      {"text lowest", [](Binary_Socket_Stream& s) { s.put("abc", INT32_MIN); }},
+      {"wide -2", [](Binary_Socket_Stream& s) { s.put(u"abc", -2); }},
+      {"wide lowest", [](Binary_Socket_Stream& s) { s.put(u"abc", INT32_MIN); }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    smart_ptr<RecordingStream> stream = MakeStream();
+    EXPECT_EQ(nettest::RaisedBy<xFeatureError>([&] { c.write(*stream); }).code, 0xA000u);
+    stream->Flush();
+    EXPECT_TRUE(stream->sends.empty());
+  }
+}
 
 TEST(StreamPuts, LongWideTextKeepsEveryCharacter) {
   std::u16string text(700, u'\0');

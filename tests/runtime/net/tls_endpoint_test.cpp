@@ -8,6 +8,7 @@
 #include <openssl/x509.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -128,6 +129,30 @@ TEST_F(TlsEndpoint, ServerThatNeverAnswersTheHelloTimesOut) {
   ExpectTimedOut(endpoint, [&] { SOCK_Connect(true, endpoint, INET_Addr("localhost", server.port()), &timeout); });
   endpoint.close(false);
   EXPECT_EQ(server.Finish(), "");
+}
+
+// The handshake's time-out bounds it as a whole: a server that answers the hello with a fatal
+// alert a byte every 0.6 s (each byte well within the 2-second time-out, 3.6 s in all) ends the
+// handshake by "timeout error", not by the alert it would read last.
+TEST_F(TlsEndpoint, TricklingServerDoesNotOutlastTheHandshakeTimeOut) {
+  PeerServer server([](Conversation& c) {
+    const Bytes alert = {0x15,        // record: alert
+                         0x03, 0x03,  // TLS 1.2
+                         0x00, 0x02,  // 2 bytes follow
+                         0x02,        // fatal
+                         0x28};       // handshake_failure
+    for (size_t i = 0; i < alert.size(); ++i) {
+      if (i > 0 && c.Stall(std::chrono::milliseconds(600)) == peer::StallEnd::kClientClosed) return;
+      c.Send({alert[i]});
+    }
+    c.Stall();
+  });
+  SSL_SOCK_Stream endpoint(0, nullptr);
+  const Time_Value timeout(2, 0);
+  ExpectTimedOut(endpoint, [&] { SOCK_Connect(true, endpoint, INET_Addr("localhost", server.port()), &timeout); });
+  EXPECT_FALSE(endpoint.deadline().IsSet());  // the handshake's own deadline ends with it
+  endpoint.close(false);
+  server.Finish();
 }
 
 TEST_F(TlsEndpoint, ServerClosingMidHandshakeFailsWithTheTlsErrorNumber) {

@@ -43,13 +43,15 @@ peer::Bytes AnswerFrame(uint32_t inCommand, bool inWideIds) {
 }
 
 smart_ptr<I_Connection> TransferTest::Open(uint16_t inServerVersion, bool inWideIds,
-                                           const char* inEncoding) {
+                                           const char* inEncoding, uint16_t inTimeoutSeconds,
+                                           bool inTls) {
   mSettings.serverVersion = inServerVersion;
   if (inWideIds) mSettings.greeting = peer::SessionSettings::Greeting::kWideId64;
-  mPeer = peer::SessionPeer::Start(mSettings, {}, mTransfers.Handler());
+  mPeer = peer::SessionPeer::Start(mSettings, {.tls = inTls, .port = 0}, mTransfers.Handler());
   if (!mPeer) return nullptr;
   mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                          inEncoding, mPeer->port(), 5);
+                                          inEncoding, mPeer->port(), inTimeoutSeconds);
+  if (inTls) mConnection->UseSSL();
   mConnection->Open();
   return mConnection;
 }

@@ -39,7 +39,8 @@ class TransferTest : public TempFolderTest {
 
   // Opens a connection to a peer of that level that plays the scripts given so far.
   smart_ptr<I_Connection> Open(uint16_t inServerVersion, bool inWideIds = false,
-                               const char* inEncoding = nullptr);
+                               const char* inEncoding = nullptr, uint16_t inTimeoutSeconds = 5,
+                               bool inTls = false);
   // Sends a request with the command (no parameters) under the connection's lock.
   void SendRequest(uint32_t inCommand);
 

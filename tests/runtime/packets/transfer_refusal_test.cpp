@@ -131,6 +131,7 @@ TEST_F(TransferRefusal, ADownloadThatCannotBeWrittenIsAnsweredAndRemoved) {
     bool writable;  // else the folder of the target is missing
     Commands sent;
   };
+  // Under the first protocol the peer sends nothing after the 69, as the exchange has it.
   const Case kCases[] = {
       {"cannot be made, second protocol", Form::kChunks2, false, {87}},
       {"cannot be made, first protocol", Form::kChunks, false, {69}},
@@ -147,6 +148,68 @@ TEST_F(TransferRefusal, ADownloadThatCannotBeWrittenIsAnsweredAndRemoved) {
     EXPECT_EQ(exchange.frames.back().wire, AnswerFrame(c.sent.back()));
     EXPECT_FALSE(Exists(target));
     ExpectInStep();
+  }
+}
+
+TEST_F(TransferRefusal, NothingIsReadAfterTheAbortOfTheFirstProtocol) {
+  // The peer closes the connection once it has the 69: a client that waited for a final reply
+  // would raise the closed stream (0x60508) instead of the local file's error.
+  for (const bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "cannot be written" : "cannot be made");
+    ASSERT_TRUE(Open(871));
+    peer::TransferScript script = Script(Direction::kDownload, Form::kChunks);
+    script.closeAfterAbort = true;
+    const std::string target = writable ? Unwritable() : "no-such-folder/down.bin";
+    EXPECT_EQ(Run(script, target).get_ErrorCode(), err::kFileError);
+    EXPECT_EQ(CommandsOf(NextExchange()), Commands{69});
+    std::filesystem::remove(mFolder / "pipe");
+  }
+}
+
+TEST_F(TransferRefusal, AServerThatNeverAnswersTheRefusalTimesOutAndBreaksTheStream) {
+  struct Case {
+    const char* name;
+    Direction way;
+    Instead instead;      // at the second chunk of a download
+    bool localFault;      // the local file cannot be read, made or written
+    Commands sent;
+    bool tls = false;     // the TLS endpoint's own bound raises its time-out, 0x63000
+  };
+  const Case kCases[] = {
+      {"79 where a chunk is due", Direction::kDownload, Instead::kAcknowledge, false, {79, 79, 87}},
+      {"error frame where a chunk is due", Direction::kDownload, Instead::kError, false,
+       {79, 79, 87}},
+      {"download cannot be made", Direction::kDownload, Instead::kChunk, true, {87}},
+      {"download cannot be written", Direction::kDownload, Instead::kChunk, true, {79, 87}},
+      {"upload cannot be opened", Direction::kUpload, Instead::kChunk, true, {87}},
+      {"upload cannot be read", Direction::kUpload, Instead::kChunk, true, {79, 87}},
+      {"79 where a chunk is due, TLS", Direction::kDownload, Instead::kAcknowledge, false,
+       {79, 79, 87}, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Open(871, false, nullptr, 1, c.tls));  // a time-out of 1 s
+    peer::TransferScript script = Script(c.way, Form::kChunks2);
+    script.silentAfterRefusal = true;
+    script.insteadAt = 1;
+    script.instead = c.instead;
+    script.finalError = c.instead == Instead::kError ? kServerCode : 0;
+    std::string name = "down.bin";
+    if (c.localFault) {
+      const bool first = c.sent.size() == 1;
+      if (c.way == Direction::kDownload) {
+        name = first ? "no-such-folder/down.bin" : Unwritable();
+      } else {
+        name = first ? "missing.bin" : Unreadable();
+      }
+    }
+    // Without the bound the client would wait until the peer gives up and closes (0x60508).
+    EXPECT_EQ(Run(script, name).get_ErrorCode(), c.tls ? err::kTls : err::kReceive);
+    EXPECT_FALSE(mConnection->get_IsAlive()) << "a late answer would pair with the next call";
+    mConnection->Close(false);  // ends the peer's wait
+    EXPECT_EQ(CommandsOf(NextExchange()), c.sent);
+    std::filesystem::remove_all(mFolder / "pipe");
+    std::filesystem::remove_all(mFolder / "folder");
   }
 }
 
@@ -168,7 +231,8 @@ TEST_F(TransferRefusal, AFrameWhereTheSecondChunkIsDueEndsTheDownload) {
     Commands sent;  // by the client, the first chunk's answer included
   };
   const Case kCases[] = {
-      {"error reply, second protocol", Form::kChunks2, Instead::kFinalError, kServerCode, {79, 79}},
+      {"error frame, second protocol: refused", Form::kChunks2, Instead::kError, kServerCode,
+       {79, 79, 87}},
       {"error reply, first protocol", Form::kChunks, Instead::kFinalError, kServerCode, {79}},
       {"79, second protocol: refused", Form::kChunks2, Instead::kAcknowledge, err::kTransferRefused,
        {79, 79, 87}},
@@ -180,7 +244,8 @@ TEST_F(TransferRefusal, AFrameWhereTheSecondChunkIsDueEndsTheDownload) {
     peer::TransferScript script = Script(Direction::kDownload, c.form);
     script.insteadAt = 1;
     script.instead = c.instead;
-    script.finalError = c.instead == Instead::kFinalError ? kServerCode : 0;
+    script.finalError =
+        c.instead == Instead::kFinalError || c.instead == Instead::kError ? kServerCode : 0;
     script.finalMessage = "Dump cancelled.";
     // Under the first protocol the peer takes the 79 as its own final reply and reads no answer.
     if (c.form == Form::kChunks && c.instead == Instead::kAcknowledge) {
