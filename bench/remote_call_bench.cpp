@@ -34,7 +34,7 @@ class I_Counter : public I_Unknown {
 
 class OC_Gen_Counter : public I_Counter, public OC_Connectable_Imp {
  public:
-  uint32_t get_Count() override { return Call<uint32_t>(this, kGetCount); }
+  uint32_t get_Count() override { return Call<&I_Counter::get_Count>(this, kGetCount); }
 };
 
 class OC_Counter final : public OC_Gen_Counter, noncopyable {

@@ -16,6 +16,12 @@ namespace zel {
 
 class I_Connection;
 
+namespace err {
+// A malformed frame: a reply that does not hold what it claims. Defined here, below every
+// reader of a reply, so that the platform's readers and the library's raise the one code.
+inline constexpr uint32_t kMalformedFrame = 0x82515;
+}  // namespace err
+
 class OSTRANA_EXPORT xException : public std::exception {
  public:
   xException(uint32_t inCode, const char* inPart1 = nullptr, const char* inPart2 = nullptr,

@@ -1,6 +1,6 @@
 // zel::I_String (1903), the object that holds a String's text, and zel::I_StringFactory (1904),
-// the factory that the String hook points at. Slots follow the system's numbering; slots the
-// system leaves unused are not declared.
+// the factory that the String hook points at. Slots follow the system's numbering; the slots
+// the system leaves unused are declared in their places as ReservedN and do nothing.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +36,13 @@ class I_String : public I_Unknown {
   virtual char* getBufferA(int32_t inSize) = 0;                                // 24
   virtual uint32_t releaseBufferA(int32_t inLength) = 0;                       // 25
   virtual char* getBufferOwnershipA() = 0;                                     // 26
+  virtual void Reserved27() = 0;                                               // 27
   virtual uint32_t setULong(uint32_t inValue) = 0;                             // 28
+  virtual void Reserved29() = 0;                                               // 29
+  virtual void Reserved30() = 0;                                               // 30
   virtual uint32_t setHex(uint32_t inValue) = 0;                               // 31
   virtual uint32_t setHex(uint64_t inValue) = 0;                               // 32
+  virtual void Reserved33() = 0;                                               // 33
   virtual void addLong(int32_t inValue) = 0;                                   // 34
   virtual void addULong(uint32_t inValue) = 0;                                 // 35
   virtual void addLLong(int64_t inValue) = 0;                                  // 36
@@ -59,7 +63,12 @@ class I_String : public I_Unknown {
   virtual void insert(int32_t inPosition, const I_String& inOther) = 0;        // 51
   virtual void remove(int32_t inPosition, int32_t inCount) = 0;                // 52
   virtual uint32_t clear() = 0;                                                // 53
+  virtual void Reserved54() = 0;                                               // 54
   virtual bool get_Property55() const = 0;                                     // 55
+  virtual void Reserved56() = 0;                                               // 56
+  virtual void Reserved57() = 0;                                               // 57
+  virtual void Reserved58() = 0;                                               // 58
+  virtual void Reserved59() = 0;                                               // 59
   // The searches: positions count characters from 0; -1 (0xFFFFFFFF) when not found.
   // A reverse search with a start of -1 starts at the last character.
   virtual int32_t find(char16_t inChar, int32_t inStart) const = 0;            // 60
@@ -72,6 +81,9 @@ class I_String : public I_Unknown {
   virtual void setCharA(int32_t inIndex, char inChar) = 0;                     // 67
   virtual void setChar(int32_t inIndex, char16_t inChar) = 0;                  // 68
   virtual void addXmlEncoding() = 0;                                           // 69
+  virtual void Reserved70() = 0;                                               // 70
+  virtual void Reserved71() = 0;                                               // 71
+  virtual void Reserved72() = 0;                                               // 72
   virtual bool isSingleByte() const = 0;                                       // 73
 };
 

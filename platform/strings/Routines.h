@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/Export.h"
+#include "platform/core/SmartPtr.h"
 
 namespace zel {
 
@@ -72,8 +73,8 @@ extern OSTRANA_EXPORT FromDefaultCPFn pFromDefaultCPToUnicode;
 
 namespace internal {
 
-// The system localizable's getter; it returns a counted reference that the caller releases.
-using GetLocalizableFn = I_Localizable* (*)();
+// The system localizable's getter; it returns a counted reference.
+using GetLocalizableFn = smart_ptr<I_Localizable> (*)();
 using CreateConverterFn = I_Converter* (*)(const char*);
 using CreateDefaultConverterFn = I_Converter* (*)();
 using CreateLocaleFn = I_Locale* (*)(const char*);

@@ -8,10 +8,6 @@
 
 namespace zel {
 
-namespace {
-constexpr uint32_t kMalformedFrame = 0x82515;
-}  // namespace
-
 void RequireRoom(I_PacketRcv& inPacket, uint64_t inCount, uint64_t inEachBytes) {
   // Neither factor exceeds 2^32, so the product fits in 64 bits.
   const uint64_t needed = inCount * inEachBytes;
@@ -20,7 +16,7 @@ void RequireRoom(I_PacketRcv& inPacket, uint64_t inCount, uint64_t inEachBytes) 
   // Asking the packet to pass over more than it holds makes it raise its own malformed-frame
   // error (and move nothing); a packet that would not is refused here all the same.
   inPacket.ReadBytes(nullptr, static_cast<uint32_t>(std::min<uint64_t>(needed, 0xFFFFFFFF)));
-  throw xException(kMalformedFrame, "malformed frame: a count beyond the frame");
+  throw xException(err::kMalformedFrame, "malformed frame: a count beyond the frame");
 }
 
 uint32_t ReadCount(I_PacketRcv& inPacket, uint64_t inEachBytes) {

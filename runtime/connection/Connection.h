@@ -151,8 +151,9 @@ class OC_Connection final : public I_Connection,
   void CloseSession(bool inNotifyServer);
   void DeleteSqlConnection() noexcept;
 
-  // The notification channel (ConnectionNotifications.cpp). Close stops it first; its thread
-  // takes no lock of the connection, so it may be joined by a closer that holds them.
+  // The notification channel (ConnectionNotifications.cpp). Close stops it first, under both
+  // locks; its thread takes no lock of the connection, so it may be joined by a closer that
+  // holds them.
   void StartNotifications();
   void StopNotifications(bool inNotifyServer);
   void CloseNotificationChannel(bool inNotifyServer);

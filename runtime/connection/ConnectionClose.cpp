@@ -85,11 +85,13 @@ bool OC_Connection::get_IsAlive() {
   }
 }
 
+// The channel, the center and the session end in one hold of both locks, so that a Close
+// racing an Open or a GetNotificationCenter sees all of them or none (StopNotifications).
 void OC_Connection::Close(bool inNotifyServer) {
-  StopNotifications(inNotifyServer);  // joins the notification thread outside every lock
   {
     MutexLock connection(mLock);
     MutexLock network(sNetworkLock());
+    StopNotifications(inNotifyServer);
     CloseSession(inNotifyServer);
   }
   // The proxy's destructor may talk to the server, which takes the connection lock: both locks

@@ -2,6 +2,7 @@
 #include "runtime/connection/ConnectionSupport.h"
 
 #include "platform/os/Locale.h"
+#include "platform/strings/Routines.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/net/Socket_Stream_T.h"
 
@@ -9,9 +10,11 @@ namespace zel {
 
 std::string HostText(const String& inHost) {
   if (inHost.isSingleByte()) return std::string(inHost.c_strA(), inHost.length());
+  // Narrowed as every UTF-16 text of the library is: a unit above 0xFF becomes '?', so no
+  // other host can be named by its low bytes.
   const std::u16string wide = inHost.toU16();
   std::string narrow(wide.size(), '\0');
-  for (size_t i = 0; i < wide.size(); ++i) narrow[i] = static_cast<char>(wide[i] & 0xFF);
+  pou_u2a(wide.data(), narrow.data(), static_cast<int>(wide.size()), false);
   return narrow;
 }
 

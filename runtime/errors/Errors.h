@@ -33,7 +33,7 @@ inline constexpr uint32_t kNoRecord = 0x70504;           // record id 0 and no c
 inline constexpr uint32_t kNotConnected = 0x82000;       // no connection established
 inline constexpr uint32_t kCenterDetached = 0x8250B;     // notification center detached
 inline constexpr uint32_t kVersionTooHigh = 0x82514;     // reply version above 0x378
-inline constexpr uint32_t kMalformedFrame = 0x82515;     // malformed frame
+// kMalformedFrame (0x82515, malformed frame) comes with xException.h.
 inline constexpr uint32_t kInvalidCharset = 0x2C000;     // the server's "Invalid character set."
 inline constexpr uint32_t kWrongBufferForm = 0x99514;    // thrown bare by strings
 }  // namespace err

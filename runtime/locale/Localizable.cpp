@@ -1,5 +1,5 @@
-// The localizable stub's slots that do more than one call: the parent's handle, the kept
-// single-byte text of slot 6, and the refusal of a part bound to no connection.
+// The localizable stub's slots that do more than one call: the kept single-byte text of slot
+// 6, and the refusal of a part bound to no connection.
 #include "runtime/locale/Localizable.h"
 
 #include <memory>
@@ -32,26 +32,13 @@ void OC_Gen_Localizable::RequireConnection() const {
   }
 }
 
-void OC_Gen_Localizable::put_ParentLocalizable(smart_ptr<I_Localizable> inParent, bool inFlag) {
-  RequireConnection();
-  if (!inParent) throw xFeatureError(err::kFeature, "inParentLocalizable == null");
-  auto* parent = dynamic_cast<OC_Gen_Localizable*>(inParent.get());
-  if (parent == nullptr) {
-    throw xFeatureError(err::kFeature, "inParentLocalizable is not a localizable of this library");
-  }
-  if (parent->Connection() != Connection()) {
-    throw xFeatureError(err::kFeature, "inParentLocalizable belongs to another connection");
-  }
-  Remote<void>(kPutParentLocalizable, arg::Id{parent->get_RemoteID()}, inFlag);
-}
-
 // The text is emptied under the lock before the request, so a failed call leaves it empty.
 const char* OC_Gen_Localizable::get_Property6() {
   RequireConnection();
   Thread_Mutex_Win* lock = ConnectionLockOf(Connection().get());
   MutexLock hold(*lock);
   StringResult(kGetProperty6) = String();
-  return Remote<KeptSingleByteText>(kGetProperty6);
+  return Remote<&I::get_Property6, KeptSingleByteText>(kGetProperty6);
 }
 
 }  // namespace zel

@@ -41,41 +41,72 @@ class OC_Gen_Localizable : public I_Localizable, public OC_Connectable_Imp {
   static constexpr uint32_t kGetProperty22 = 0xA123CEF1;
   static constexpr uint32_t kGetProperty23 = 0x0E0E0934;
   static constexpr uint32_t kGetProperty24 = 0x954DF78B;
+  // Every slot after I_Unknown's, in slot order; 25 to 32 are answered on the client.
+  static constexpr MethodSlot kMethods[] = {
+      {4, kGetParentLocalizable}, {5, kPutParentLocalizable}, {6, kGetProperty6},
+      {7, kPutProperty6},         {8, kPutProperty6A},        {9, kGetAttribute},
+      {10, kPutAttribute},        {11, kGetProperty11},       {12, kPutProperty11},
+      {13, kPutProperty11A},      {14, kGetTextEncoding},     {15, kPutTextEncoding},
+      {16, kPutTextEncodingA},    {17, kMethod17},            {18, kGetProperty18},
+      {19, kGetProperty19},       {20, kGetProperty20},       {21, kGetProperty21},
+      {22, kGetProperty22},       {23, kGetProperty23},       {24, kGetProperty24},
+      {25, kAnsweredLocally},     {26, kAnsweredLocally},     {27, kAnsweredLocally},
+      {28, kAnsweredLocally},     {29, kAnsweredLocally},     {30, kAnsweredLocally},
+      {31, kAnsweredLocally},     {32, kAnsweredLocally},
+  };
 
   // Handle 0 gives null; so does a handle no proxy of this connection is registered under.
-  smart_ptr<I_Localizable> get_ParentLocalizable() override {                       // 4
-    return Remote<Object<MakeNullProxy<I_Localizable>>>(kGetParentLocalizable);
+  smart_ptr<I_Localizable> get_ParentLocalizable() override {                        // 4
+    return Remote<&I::get_ParentLocalizable, Object<MakeNullProxy<I_Localizable>>>(
+        kGetParentLocalizable);
   }
-  // The parent must be a localizable part of this library on the same connection; anything
-  // else raises xFeatureError 0xA000 and sends nothing.
-  void put_ParentLocalizable(smart_ptr<I_Localizable> inParent, bool inFlag) override;  // 5
-  const char* get_Property6() override;                                              // 6
-  void put_Property6(const String& inText) override { Remote<void>(kPutProperty6, inText); }  // 7
-  void put_Property6(const char* inText) override {                                  // 8
-    Remote<void>(kPutProperty6A, arg::TextA{inText});
+  // The parent must be a localizable proxy of this library on the same session; anything else
+  // raises xFeatureError 0xA000 and sends nothing.
+  void put_ParentLocalizable(smart_ptr<I_Localizable> inParent, bool inFlag) override {  // 5
+    Remote<&I::put_ParentLocalizable>(kPutParentLocalizable,
+                                      arg::Proxy(inParent, "inParentLocalizable"), inFlag);
   }
-  int16_t get_Attribute(int16_t inCode) override { return Remote<int16_t>(kGetAttribute, inCode); }  // 9
-  void put_Attribute(int16_t inCode, int16_t inValue) override {                     // 10
-    Remote<void>(kPutAttribute, inCode, inValue);
+  const char* get_Property6() override;                                               // 6
+  void put_Property6(const String& inText) override {                                 // 7
+    Remote<Overload<const String&>(&I::put_Property6)>(kPutProperty6, inText);
   }
-  const String& get_Property11() override { return Remote<String>(kGetProperty11); }  // 11
-  void put_Property11(const String& inText) override { Remote<void>(kPutProperty11, inText); }  // 12
-  void put_Property11(const char* inText) override {                                 // 13
-    Remote<void>(kPutProperty11A, arg::TextA{inText});
+  void put_Property6(const char* inText) override {                                   // 8
+    Remote<Overload<const char*>(&I::put_Property6)>(kPutProperty6A, arg::TextA(inText));
   }
-  const String& get_TextEncoding() override { return Remote<String>(kGetTextEncoding); }  // 14
-  void put_TextEncoding(const String& inName) override { Remote<void>(kPutTextEncoding, inName); }  // 15
-  void put_TextEncoding(const char* inName) override {                               // 16
-    Remote<void>(kPutTextEncodingA, arg::TextA{inName});
+  int16_t get_Attribute(int16_t inCode) override {                                    // 9
+    return Remote<&I::get_Attribute>(kGetAttribute, inCode);
   }
-  void Method17(int16_t inValue) override { Remote<void>(kMethod17, inValue); }      // 17
-  bool get_Property18() override { return Remote<bool>(kGetProperty18); }            // 18
-  bool get_Property19() override { return Remote<bool>(kGetProperty19); }            // 19
-  bool get_Property20() override { return Remote<bool>(kGetProperty20); }            // 20
-  bool get_Property21(int16_t inValue) override { return Remote<bool>(kGetProperty21, inValue); }  // 21
-  bool get_Property22() override { return Remote<bool>(kGetProperty22); }            // 22
-  bool get_Property23() override { return Remote<bool>(kGetProperty23); }            // 23
-  bool get_Property24() override { return Remote<bool>(kGetProperty24); }            // 24
+  void put_Attribute(int16_t inCode, int16_t inValue) override {                      // 10
+    Remote<&I::put_Attribute>(kPutAttribute, inCode, inValue);
+  }
+  const String& get_Property11() override {                                           // 11
+    return Remote<&I::get_Property11>(kGetProperty11);
+  }
+  void put_Property11(const String& inText) override {                                // 12
+    Remote<Overload<const String&>(&I::put_Property11)>(kPutProperty11, inText);
+  }
+  void put_Property11(const char* inText) override {                                  // 13
+    Remote<Overload<const char*>(&I::put_Property11)>(kPutProperty11A, arg::TextA(inText));
+  }
+  const String& get_TextEncoding() override {                                         // 14
+    return Remote<&I::get_TextEncoding>(kGetTextEncoding);
+  }
+  void put_TextEncoding(const String& inName) override {                              // 15
+    Remote<Overload<const String&>(&I::put_TextEncoding)>(kPutTextEncoding, inName);
+  }
+  void put_TextEncoding(const char* inName) override {                                // 16
+    Remote<Overload<const char*>(&I::put_TextEncoding)>(kPutTextEncodingA, arg::TextA(inName));
+  }
+  void Method17(int16_t inValue) override { Remote<&I::Method17>(kMethod17, inValue); }  // 17
+  bool get_Property18() override { return Remote<&I::get_Property18>(kGetProperty18); }  // 18
+  bool get_Property19() override { return Remote<&I::get_Property19>(kGetProperty19); }  // 19
+  bool get_Property20() override { return Remote<&I::get_Property20>(kGetProperty20); }  // 20
+  bool get_Property21(int16_t inValue) override {                                     // 21
+    return Remote<&I::get_Property21>(kGetProperty21, inValue);
+  }
+  bool get_Property22() override { return Remote<&I::get_Property22>(kGetProperty22); }  // 22
+  bool get_Property23() override { return Remote<&I::get_Property23>(kGetProperty23); }  // 23
+  bool get_Property24() override { return Remote<&I::get_Property24>(kGetProperty24); }  // 24
   // Answered here, after passing the connection lock.
   uint32_t get_Property25() override { return Passed(local::Zero<uint32_t>()); }     // 25
   I_Collator* get_Collator() override { return Passed<I_Collator*>(nullptr); }       // 26
@@ -91,12 +122,14 @@ class OC_Gen_Localizable : public I_Localizable, public OC_Connectable_Imp {
   ~OC_Gen_Localizable() override = default;
 
  private:
+  using I = I_Localizable;
+
   // The remote call of every remoted slot, refused before anything is sent when the part is
   // bound to no connection.
-  template <class Shape, class... Args>
+  template <auto Slot, class Shape = NaturalShape<Slot>, class... Args>
   typename ResultShape<Shape>::Type Remote(uint32_t inMethod, const Args&... inArgs) {
     RequireConnection();
-    return Call<Shape>(this, inMethod, inArgs...);
+    return Call<Slot, Shape>(this, inMethod, inArgs...);
   }
   void RequireConnection() const;
   template <class T>

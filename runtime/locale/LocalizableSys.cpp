@@ -47,11 +47,8 @@ OC_Localizable::OC_Localizable(std::unique_ptr<I_Converter> inConverter)
 
 OC_Localizable::~OC_Localizable() { put_Converter(nullptr); }
 
-I_Localizable* GetLocalizableSys() {
-  OC_Localizable* system = TheSystemLocalizable();
-  if (system == nullptr) return nullptr;
-  system->AddRef();
-  return system;
+smart_ptr<I_Localizable> GetLocalizableSys() {
+  return smart_ptr<I_Localizable>(TheSystemLocalizable());
 }
 
 I_Collator* SystemCollator() {

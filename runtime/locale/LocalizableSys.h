@@ -25,10 +25,9 @@ class OC_Localizable final : public OC_Localizable_Imp {
   std::unique_ptr<I_Converter> mConverter;
 };
 
-// The one system localizable of the process, made on the first call, as a counted reference
-// the caller releases. The process keeps a reference of its own until it exits; after that
-// the getter answers null.
-I_Localizable* GetLocalizableSys();
+// The one system localizable of the process, made on the first call, as a counted reference.
+// The process keeps a reference of its own until it exits; after that the getter answers null.
+smart_ptr<I_Localizable> GetLocalizableSys();
 
 // The collator that the system localizable answers (get_Collator); null while it has none.
 I_Collator* SystemCollator();

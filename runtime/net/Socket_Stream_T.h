@@ -16,6 +16,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/core/Export.h"
@@ -119,7 +120,8 @@ class Socket_Stream_T : public Stream, public Endpoint {
   }
 
   uint32_t mPendingReplies = 0;
-  bool mBroken = false;
+  // Atomic: the notification thread breaks its stream while a closer writes the goodbye.
+  std::atomic<bool> mBroken{false};
 };
 
 template <class Stream, class Endpoint>

@@ -1,6 +1,7 @@
 // zel::OC_NotificationCenter: its creation on the session, its remote operations, the hand-over
 // of notifications to the queue, detaching and the release of the server-side object.
 #include "runtime/notify/NotificationCenter.h"
+#include "runtime/notify/NotificationCenterMethods.h"
 
 #include "platform/connection/I_Connection.h"
 #include "runtime/errors/Errors.h"
@@ -11,18 +12,7 @@
 
 namespace zel {
 
-namespace {
-
-// Method ids of zel::I_NotificationCenter.
-constexpr uint32_t kGetStringList4 = 0x422334D1;
-constexpr uint32_t kGetStringList5 = 0x79148C1A;
-constexpr uint32_t kGetStringList6 = 0x7F328548;
-constexpr uint32_t kPutString7 = 0x980C3353;
-constexpr uint32_t kPutString8 = 0xB315A491;
-constexpr uint32_t kCall9 = 0x25BAAC4E;
-constexpr uint32_t kPutStrings10 = 0xA6842312;
-
-}  // namespace
+using namespace center_methods;
 
 const INTERFACE_ITEM OC_NotificationCenter::sInterfaces[] = {
     {I_NotificationCenter::kInterfaceId, &InterfaceCast<OC_NotificationCenter, I_NotificationCenter>},
@@ -73,8 +63,9 @@ smart_ptr<I_Connection> OC_NotificationCenter::CountedConnection() const noexcep
   return smart_ptr<I_Connection>::Adopt(&host->HostConnection());
 }
 
-template <auto Reader, class... Args>
+template <auto Slot, auto Reader, class... Args>
 auto OC_NotificationCenter::Call(uint32_t inMethod, const Args&... inArgs) {
+  remote_detail::CheckSlot<Slot, typename ReaderResultOf<Reader>::type, false, Args...>();
   const smart_ptr<I_Connection> connection = CountedConnection();  // released after the lock
   if (!connection) throw xConnectionError(err::kCenterDetached);
   MutexLock hold(*connection->get_Mutex());
@@ -93,19 +84,23 @@ auto OC_NotificationCenter::Call(uint32_t inMethod, const Args&... inArgs) {
 
 // The operations of zel::I_NotificationCenter, one line each.
 smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::GetStringList4() {
-  return Call<ReadStringArray>(kGetStringList4);
+  return Call<&I::GetStringList4, ReadStringArray>(kGetStringList4);
 }
 smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::GetStringList5() {
-  return Call<ReadStringArray>(kGetStringList5);
+  return Call<&I::GetStringList5, ReadStringArray>(kGetStringList5);
 }
 smart_ptr<I_NotificationCenter::StringList> OC_NotificationCenter::GetStringList6() {
-  return Call<ReadStringArray>(kGetStringList6);
+  return Call<&I::GetStringList6, ReadStringArray>(kGetStringList6);
 }
-void OC_NotificationCenter::PutString7(const String& inText) { Call(kPutString7, inText); }
-void OC_NotificationCenter::PutString8(const String& inText) { Call(kPutString8, inText); }
-void OC_NotificationCenter::Call9() { Call(kCall9); }
+void OC_NotificationCenter::PutString7(const String& inText) {
+  Call<&I::PutString7>(kPutString7, inText);
+}
+void OC_NotificationCenter::PutString8(const String& inText) {
+  Call<&I::PutString8>(kPutString8, inText);
+}
+void OC_NotificationCenter::Call9() { Call<&I::Call9>(kCall9); }
 void OC_NotificationCenter::PutStrings10(const String& inFirst, const String& inSecond, int16_t inValue) {
-  Call(kPutStrings10, inFirst, inSecond, inValue);
+  Call<&I::PutStrings10>(kPutStrings10, inFirst, inSecond, inValue);
 }
 
 void OC_NotificationCenter::AddNotification(smart_ptr<Notification> inNotification) {

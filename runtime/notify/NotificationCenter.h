@@ -1,6 +1,7 @@
 // zel::OC_NotificationCenter: the client side of the server-side notification center of one
-// session, made by system method 18 on the session socket; the notification thread hands
-// every notification to it, and it appends them to the connection's notification queue.
+// session, made by system method 18 on the session socket. The notification thread appends
+// to the connection's queue itself, so a session whose center the server refused still gets
+// every notification; the center is asked for again on the next GetNotificationCenter.
 //
 // The center keeps a plain, uncounted pointer to its connection and copies of the session's
 // streams. The connection detaches it when it closes or goes, so a center the application
@@ -63,7 +64,7 @@ class OC_NotificationCenter final : public I_NotificationCenter,
                     int16_t inValue) override;                                      // 10
 
   // Appends to the connection's queue, which the center took when it was made, without any
-  // lock of the connection: the notification thread calls it while a closer may hold them.
+  // lock of the connection.
   void AddNotification(smart_ptr<Notification> inNotification);
   // Forgets the connection, the handle and the streams (under the connection lock, then the
   // center's).
@@ -82,8 +83,10 @@ class OC_NotificationCenter final : public I_NotificationCenter,
   // The remote call of a center (the steps of every stub, RemoteCall.h, with the center's
   // own streams and its uncounted connection): the connection lock, the request to the
   // center's handle with the arguments in their wire forms, the reply checked for 79, and
-  // the result read by Reader (none when it is null).
-  template <auto Reader = nullptr, class... Args>
+  // the result read by Reader (none when it is null). Keyed on the interface slot, and held
+  // to it at compile time as every stub's call is.
+  using I = I_NotificationCenter;
+  template <auto Slot, auto Reader = nullptr, class... Args>
   auto Call(uint32_t inMethod, const Args&... inArgs);
   // A reference to the connection while attached and live, taken under mAttachLock: a null
   // one once detached or when its last reference is gone (its destructor detaches the center

@@ -1,13 +1,14 @@
-// zel::NotificationChannel: opening the second socket with system method 19, starting the
-// notification thread, and closing: the disconnect, the shutdown that wakes the thread, the
-// join, and only then the socket's close.
+// zel::NotificationChannel: opening the second socket with system method 19 and awaiting its
+// answer, starting the notification thread, and closing: the bounded disconnect, the shutdown
+// that wakes the thread, the join, and only then the socket's close.
 #include "runtime/notify/NotificationChannel.h"
 
 #include <new>
+#include <optional>
 
+#include "platform/records/NotificationQueue.h"
 #include "platform/threads/Thread_Simple.h"
 #include "runtime/errors/Errors.h"
-#include "runtime/notify/NotificationCenter.h"
 #include "runtime/net/INET_Addr.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
@@ -21,6 +22,52 @@ namespace {
 
 constexpr uint32_t kDisconnect = 2;  // system method
 
+// One deadline for the server's whole answer: a socket time-out restarts with every receive,
+// so a server that trickles its answer a byte at a time would hold the opening for as long as
+// it likes. A watch thread shuts the socket down when the deadline passes first, which ends
+// the receive under way.
+class AnswerDeadline : noncopyable {
+ public:
+  AnswerDeadline(SOCK_Stream& inEndpoint, std::chrono::seconds inBound)
+      : mEndpoint(inEndpoint), mDeadline(std::chrono::steady_clock::now() + inBound) {
+    mThread = std::make_unique<Thread_Simple>(&AnswerDeadline::Watch, this);
+  }
+  ~AnswerDeadline() { Disarm(); }
+
+  // Ends the watch; true when the deadline passed first (the socket is shut down then).
+  bool Disarm() noexcept {
+    {
+      std::lock_guard<std::mutex> hold(mLock);
+      mDisarmed = true;
+    }
+    mWake.notify_all();
+    if (mThread) {
+      mThread->Join();
+      mThread.reset();
+    }
+    return mExpired;
+  }
+
+ private:
+  static uint32_t Watch(void* inSelf) {
+    auto* self = static_cast<AnswerDeadline*>(inSelf);
+    std::unique_lock<std::mutex> hold(self->mLock);
+    if (!self->mWake.wait_until(hold, self->mDeadline, [self] { return self->mDisarmed; })) {
+      self->mExpired = true;
+      self->mEndpoint.interrupt();
+    }
+    return 0;
+  }
+
+  SOCK_Stream& mEndpoint;
+  const std::chrono::steady_clock::time_point mDeadline;
+  std::mutex mLock;
+  std::condition_variable mWake;
+  bool mDisarmed = false;  // under mLock
+  bool mExpired = false;   // under mLock; read after the join
+  std::unique_ptr<Thread_Simple> mThread;
+};
+
 }  // namespace
 
 NotificationChannel::NotificationChannel() : mDecompressor(new ZipCompressor) {}
@@ -29,45 +76,50 @@ NotificationChannel::~NotificationChannel() { Close(false); }
 
 bool NotificationChannel::Open(const Target& inTarget, const Session& inSession) {
   Close(false);  // a channel left from an earlier session
-  // No stream time-out: the thread waits for the next notification as long as it takes.
+  // No receive time-out: the thread waits for the next notification as long as it takes.
   smart_ptr<I_IStream> stream(CreateSocketStream(0, kSocketWriteBuffer, false));
   if (!stream) throw std::bad_alloc();
   mStream = stream;
   mOutput = smart_ptr<I_OStream>(QueryAs<I_OStream>(stream.get()));
   mSession = inSession;
-  mClosing = false;
+  mQueue.reset();
+  mWriteBound = std::chrono::seconds(inTarget.connectTimeoutSeconds != 0 ? inTarget.connectTimeoutSeconds
+                                                                         : kWriteBoundWithoutTimeout);
+  mClosing = false;  // no thread runs: Close(false) above has joined it
   mHasStream.store(true);
   mOpen.store(true);
 
   const INET_Addr address(inTarget.host.c_str(), inTarget.port);
   const Time_Value timeout(inTarget.connectTimeoutSeconds, 0);
-  if (SOCK_Connect(inTarget.tls, *SocketEndpointOf(stream.get()), address, &timeout) != 0) {
-    return false;
-  }
+  SOCK_Stream& endpoint = *SocketEndpointOf(stream.get());
+  if (SOCK_Connect(inTarget.tls, endpoint, address, &timeout) != 0) return false;
   // A port that takes the connection but drops it before answering gives no channel either;
-  // nor does one that never answers: the answer is awaited no longer than the connect is, and
-  // only the thread's reads wait without a bound.
+  // nor does one that has not answered when the time-out has passed.
   try {
-    SOCK_Stream& endpoint = *SocketEndpointOf(stream.get());
-    endpoint.set_recv_timeout(inTarget.connectTimeoutSeconds);
+    endpoint.set_send_timeout(static_cast<unsigned>(mWriteBound.count()));
     PacketSnd request(mOutput.get(), mSession.connectionId, kOpenChannel, nullptr, nullptr,
                       mSession.protocolVersion, mSession.wideIds);
     request.Send();
+    std::optional<AnswerDeadline> deadline;
+    if (inTarget.connectTimeoutSeconds != 0) {
+      deadline.emplace(endpoint, std::chrono::seconds(inTarget.connectTimeoutSeconds));
+    }
     PacketRcv reply(mStream.get(), nullptr, nullptr, mSession.wideIds);
     reply.Receive();
-    endpoint.set_recv_timeout(0);
+    // An answer that came whole just as the deadline passed finds its socket shut down.
+    if (deadline && deadline->Disarm()) return false;
     return reply.get_Command() == kAcknowledgement;
   } catch (const xException&) {
     return false;
   }
 }
 
-void NotificationChannel::Start(smart_ptr<OC_NotificationCenter> inCenter) {
+void NotificationChannel::Start(smart_ptr<NotificationQueue> inQueue) {
   std::lock_guard<std::mutex> closer(mCloseLock);
   // A closer that came between Open and here has ended the channel: a thread started now
   // would never be joined, and would pass for a running channel at the next Open.
   if (!mOpen.load()) return;
-  mCenter = std::move(inCenter);
+  mQueue = std::move(inQueue);
   mReading.store(true);  // before the thread, which clears it when its loop ends
   mThread = std::make_unique<Thread_Simple>(&NotificationChannel::NotificationLoop, this);
   mRunning.store(true);
@@ -77,26 +129,28 @@ void NotificationChannel::Close(bool inNotifyServer) {
   std::lock_guard<std::mutex> closer(mCloseLock);
   if (!mOpen.load()) return;
   {
-    std::lock_guard<std::mutex> writes(mWriteLock);
+    std::unique_lock<std::mutex> writes(mWriteLock);
     mClosing = true;
-    if (inNotifyServer) {
+    // An acknowledgement under way ends within the write bound, sent or failed.
+    if (inNotifyServer && mWriteDone.wait_for(writes, mWriteBound, [this] { return !mWriting; })) {
       try {
         PacketSnd goodbye(mOutput.get(), mSession.connectionId, kDisconnect, nullptr, nullptr,
                           mSession.protocolVersion, mSession.wideIds);
         goodbye.Send();
       } catch (const xException&) {
-        // The server may have dropped the channel already.
+        // The server may have dropped the channel already, or stopped reading it.
       }
     }
   }
-  // Wakes the thread out of its receive; the descriptor stays open until it has been joined.
+  // Wakes the thread out of its receive or its send; the descriptor stays open until the
+  // thread has been joined.
   SocketEndpointOf(mStream.get())->interrupt();
   if (mThread) {
     mThread->Join();
     mThread.reset();
   }
   mRunning.store(false);
-  mCenter.reset();
+  mQueue.reset();
   try {
     mStream->Close();
   } catch (const xException&) {

@@ -1,6 +1,6 @@
 // zel::NotificationChannel: a connection's second, always plain socket to the server's
-// notification port, and the thread that reads the notifications pushed on it and hands them
-// to the connection's notification center.
+// notification port, and the thread that reads the notifications pushed on it and appends them
+// to the connection's notification queue.
 //
 // The channel is opened by system method 19 on the new socket (answered with 79). From then on
 // the thread alone reads the socket: frames of code 84 carry one notification, frames of code
@@ -8,10 +8,13 @@
 // session's protocol level is at least 0x378; frames of any other code are dropped. The thread
 // takes no lock of the connection, so a closer that holds the connection lock or sNetworkLock
 // may join it. Writes on the socket (the acknowledgements and the closer's disconnect) share
-// one small lock of the channel.
+// one small lock of the channel, and each is bounded (kWriteBound), so that a server that stops
+// reading cannot hold that lock, the thread or a closer for ever.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,7 +27,7 @@
 
 namespace zel {
 
-class OC_NotificationCenter;
+class NotificationQueue;
 class PacketRcv;
 class Thread_Simple;
 
@@ -36,11 +39,16 @@ class NotificationChannel : noncopyable {
   static constexpr uint32_t kAcknowledgement = 79;
   static constexpr uint16_t kAcknowledgedFrom = 0x378;   // 888
   static constexpr uint16_t kAcknowledgementLevel = 0x300;
+  // The bound of one write on the socket when the connection has no time-out of its own (0).
+  static constexpr uint16_t kWriteBoundWithoutTimeout = 5;
 
   // Where the channel connects, and the session it belongs to.
   struct Target {
     std::string host;
     uint16_t port = 0;
+    // The connection's time-out: it bounds the connect, the wait for the answer as a whole
+    // (none when it is 0, as for the connection's own reads), and each write on the socket
+    // (kWriteBoundWithoutTimeout when it is 0).
     uint16_t connectTimeoutSeconds = 0;
     bool tls = false;  // the session's flag: the channel itself is plain whatever it says
   };
@@ -55,18 +63,22 @@ class NotificationChannel : noncopyable {
   ~NotificationChannel();
 
   // Connects a new plain socket and asks the server for the channel. False when the connect
-  // fails, or the server answers with anything but 79, closes first or gives no answer within
-  // the connect's time-out; the socket stays for Close.
-  // Only while no thread runs (IsRunning false).
+  // fails, or the server answers with anything but 79, closes first or has not sent its whole
+  // answer when the time-out has passed (one deadline for the answer, however it trickles in);
+  // the socket stays for Close. Only while no thread runs (IsRunning false).
   bool Open(const Target& inTarget, const Session& inSession);
-  // Starts the thread; every notification it reads goes to the center. A channel closed since
-  // its Open starts none.
-  void Start(smart_ptr<OC_NotificationCenter> inCenter);
+  // Starts the thread; every notification it reads is appended to the queue. A channel closed
+  // since its Open starts none.
+  void Start(smart_ptr<NotificationQueue> inQueue);
 
-  // Ends the channel: with inNotifyServer a disconnect (system method 2 at the session's level)
-  // on the notification socket first, whose failure is not reported; then the socket is shut
-  // down, the thread joined and the socket closed. Several closers may call it at once: one
-  // joins, the others wait for it. The closed stream stays until the next Open.
+  // Ends the channel: no acknowledgement is begun from here on; with inNotifyServer a
+  // disconnect (system method 2 at the session's level) goes out on the notification socket,
+  // when the write lock comes free within the write bound (an acknowledgement the server does
+  // not take holds it no longer than that), and its own write is bounded too; its failure is
+  // not reported. Then the socket is shut down, which wakes the thread out of a receive or a
+  // send, the thread joined and the socket closed. So Close returns within about two write
+  // bounds (and the socket's linger) whatever the server does. Several closers may call it at once: one joins, the
+  // others wait for it. The closed stream stays until the next Open.
   void Close(bool inNotifyServer);
 
   // A stream exists, open or closed (the connection's settings stay fixed while it does).
@@ -82,17 +94,23 @@ class NotificationChannel : noncopyable {
   void ReadUntilClosed();
   void HandOver(PacketRcv& inFrame);
   void AcknowledgeNotification();
+  void EndWrite() noexcept;
 
   smart_ptr<I_IStream> mStream;
   smart_ptr<I_OStream> mOutput;  // the same stream's writing side
   Session mSession;
   // The thread's own decompressor: the session's belongs to whoever holds the connection lock.
   smart_ptr<ZipCompressor> mDecompressor;
-  smart_ptr<OC_NotificationCenter> mCenter;
+  smart_ptr<NotificationQueue> mQueue;  // the connection's
   std::unique_ptr<Thread_Simple> mThread;
+  std::chrono::seconds mWriteBound{kWriteBoundWithoutTimeout};
 
-  std::mutex mWriteLock;  // one frame at a time on the socket
-  bool mClosing = false;  // under mWriteLock: no acknowledgement follows the disconnect
+  // One frame at a time on the socket. An acknowledgement goes out with mWriting set rather
+  // than with the lock held, so that a closer can wait for it with a bound.
+  std::mutex mWriteLock;
+  std::condition_variable mWriteDone;
+  bool mWriting = false;  // under mWriteLock
+  bool mClosing = false;  // under mWriteLock: no acknowledgement is begun once it is set
   std::mutex mCloseLock;  // one closer at a time
   std::atomic<bool> mHasStream{false};
   std::atomic<bool> mOpen{false};

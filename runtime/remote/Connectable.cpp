@@ -4,6 +4,7 @@
 
 namespace zel {
 
+
 OC_Connectable_Imp::~OC_Connectable_Imp() = default;
 
 void OC_Connectable_Imp::ReadRemoteID() {
@@ -14,13 +15,24 @@ void OC_Connectable_Imp::WriteRemoteID() {
   if (mOutputStream) mOutputStream->put(mRemoteID);
 }
 
-// A null connection is kept too, but then the streams stay as they were.
+// A null connection is kept too, but then the streams stay as they were. The streams and the
+// session are read under the connection's lock, so they are all of one session even while
+// another thread closes and opens the connection.
 void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
   mConnection = std::move(inConnection);
   if (mConnection) {
+    const HoldConnectionLock hold(mConnection.get());
     mInputStream = mConnection->get_InputStream();
     mOutputStream = mConnection->get_OutputStream();
+    mSessionId = mConnection->get_ConnectionID64();
   }
+}
+
+bool OC_Connectable_Imp::IsOfCurrentSession() const {
+  if (!mConnection || !mOutputStream) return false;
+  const HoldConnectionLock hold(mConnection.get());
+  return mConnection->get_ConnectionID64() == mSessionId &&
+         mConnection->get_OutputStream().get() == mOutputStream.get();
 }
 
 String& OC_Connectable_Imp::StringResult(uint32_t inMethod) const {

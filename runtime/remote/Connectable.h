@@ -15,6 +15,7 @@
 #include "platform/connection/I_Connection.h"
 #include "platform/core/Export.h"
 #include "platform/core/Mutex.h"
+#include "platform/core/Noncopyable.h"
 #include "platform/core/SmartPtr.h"
 #include "platform/streams/Stream.h"
 #include "platform/strings/String.h"
@@ -45,6 +46,12 @@ class OSTRANA_EXPORT OC_Connectable_Imp : public I_Connectable {
   I_IStream* InputStream() const noexcept { return mInputStream.get(); }
   I_OStream* OutputStream() const noexcept { return mOutputStream.get(); }
 
+  // Whether the part belongs to the session its connection has open now. A part remembers the
+  // session it was given its connection in (the connection id and the connection's streams,
+  // which the part keeps counted, so no later session can show the same ones); after a Close
+  // and an Open its handle may name another object of the new session.
+  bool IsOfCurrentSession() const;
+
   // The String this object keeps for the String result of one operation: made empty on the
   // operation's first call, the same String on every later call, gone with the object. Used
   // only under the connection's lock.
@@ -61,6 +68,7 @@ class OSTRANA_EXPORT OC_Connectable_Imp : public I_Connectable {
   smart_ptr<I_Connection> mConnection;
   smart_ptr<I_IStream> mInputStream;
   smart_ptr<I_OStream> mOutputStream;
+  uint64_t mSessionId = 0;  // the connection id when the connection was given
   bool mProperty12 = false;  // slot 12; nothing here changes it
   // A few operations per object at most: a short list beats a map.
   mutable std::vector<std::pair<uint32_t, std::unique_ptr<String>>> mStringResults;
@@ -90,5 +98,19 @@ OSTRANA_EXPORT Thread_Mutex_Win* GetConnectionLock(smart_ptr<I_Connection> inCon
 inline Thread_Mutex_Win* ConnectionLockOf(I_Connection* inConnection) {
   return inConnection != nullptr ? inConnection->get_Mutex() : nullptr;
 }
+
+// The connection's lock for a scope; nothing for a null connection or one without a lock.
+class HoldConnectionLock : noncopyable {
+ public:
+  explicit HoldConnectionLock(I_Connection* inConnection) : mLock(ConnectionLockOf(inConnection)) {
+    if (mLock != nullptr) mLock->Enter();
+  }
+  ~HoldConnectionLock() {
+    if (mLock != nullptr) mLock->Leave();
+  }
+
+ private:
+  Thread_Mutex_Win* mLock;
+};
 
 }  // namespace zel

@@ -22,6 +22,10 @@
 //
 // Where the client has no class for a returned interface, the maker is MakeNullProxy<I>: such a
 // result is the registered proxy when the registry knows the handle, and null otherwise.
+//
+// The call helper runs a maker with the connection lock held (RemoteCall.h), so no Close or
+// Open comes between the reply that named the handle and the proxy made for it; and the proxy
+// takes its connection's streams and session under that lock in any case (put_Connection).
 #pragma once
 
 #include <cstdint>
@@ -60,16 +64,20 @@ OC_Connectable_Imp& RegisteredPartOf(Class& inProxy) {
 
 // The maker scheme: construct the class, give its registered part the handle and then the
 // connection, enter that part in the connection's registry, run the class's own first step,
-// and hand out the one reference. When the first step raises, the new proxy is released (and
-// leaves the registry) before the error goes on.
+// and hand out the one reference. The connection and the registry are taken under the
+// connection lock, so both are of one session. When the first step raises, the new proxy is
+// released (and leaves the registry) before the error goes on.
 template <class Class, class Interface, class FirstStep = NoFirstStep>
 smart_ptr<Interface> MakeProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
                                FirstStep&& inFirstStep = {}) {
   smart_ptr<Class> proxy(new Class);
   OC_Connectable_Imp& part = RegisteredPartOf(*proxy);
   part.put_RemoteID(inHandle);
-  part.put_Connection(inConnection);
-  proxy->Registration().Enter(inConnection ? inConnection->get_StubRegistry() : nullptr, part);
+  {
+    const HoldConnectionLock hold(inConnection.get());
+    part.put_Connection(inConnection);
+    proxy->Registration().Enter(inConnection ? inConnection->get_StubRegistry() : nullptr, part);
+  }
   std::forward<FirstStep>(inFirstStep)(*proxy);
   return smart_ptr<Interface>(static_cast<Interface*>(proxy.get()));
 }

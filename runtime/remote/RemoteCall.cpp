@@ -36,20 +36,37 @@ void RemoteExchange::Check(uint32_t inExpected) {
   mPart.Connection()->CheckReply(&CurrentReply(), inExpected);
 }
 
+// Under the connection lock, so that an Open on another thread cannot release the registry
+// while a reader that runs without the lock searches it.
 smart_ptr<I_Connectable> FindLiveProxy(const OC_Connectable_Imp& inPart, uint64_t inHandle) {
+  const HoldConnectionLock hold(inPart.Connection().get());
   ProxyRegistry* registry = inPart.Connection() ? inPart.Connection()->get_StubRegistry() : nullptr;
   return registry != nullptr ? registry->Find(inHandle) : nullptr;
 }
 
 namespace arg {
 
-Proxy::Proxy(I_Unknown* inObject, const char* inName) {
-  if (inObject == nullptr) throw xFeatureError(err::kFeature, inName, " == null");
-  const OC_Connectable_Imp* part = ConnectablePartOf(inObject);
-  if (part == nullptr) {
-    throw xFeatureError(err::kFeature, inName, " is not a proxy of this library");
+const OC_Connectable_Imp* PartOfArgument(I_Unknown* inObject) noexcept {
+  return ConnectablePartOf(inObject);
+}
+
+// Runs under the caller's connection lock, so no Close or Open comes between the check and the
+// request.
+uint64_t HandleForCaller(const OC_Connectable_Imp* inArgument, const OC_Connectable_Imp& inCaller,
+                         const char*& outRefusal) {
+  outRefusal = nullptr;
+  if (inArgument == nullptr) {
+    outRefusal = " is not a proxy of this library";
+  } else if (inArgument->Connection() != inCaller.Connection()) {
+    outRefusal = " belongs to another connection";
+  } else if (!inArgument->IsOfCurrentSession()) {
+    outRefusal = " belongs to an earlier session";
   }
-  mHandle = part->get_RemoteID();
+  return outRefusal == nullptr ? inArgument->get_RemoteID() : 0;
+}
+
+void RefuseProxy(const char* inName, const char* inRefusal) {
+  throw xFeatureError(err::kFeature, inName, inRefusal);
 }
 
 }  // namespace arg

@@ -1,4 +1,6 @@
-// The result shapes of a remote call: what Call<Shape> reads from a checked reply and returns.
+// The result shapes of a remote call: what Call<&I_X::Slot, Shape> reads from a checked reply
+// and returns. The type a shape returns must be the slot's return type, exactly; a slot that
+// returns void, a number or `const String&` has its shape by default (NaturalShape).
 //
 //   void                  nothing is read
 //   bool, int8_t ... double, char16_t   one read of that width and signedness
@@ -17,6 +19,9 @@
 //                         after the kind is read when the maker takes one
 //   NewObject<Maker>      an object by creation: the maker always makes the proxy; handle 0
 //                         gives null; the kind is read only when the handle is not 0
+// The maker's interface must be the one of the slot's smart_ptr. Object shapes are read with
+// the lock held: the registry lookup, the maker and the new proxy's first step all run before
+// another thread can close or reopen the connection.
 // A maker is smart_ptr<I> Maker(uint64_t handle, smart_ptr<I_Connection>) or, with the kind
 // that follows the handle, (uint64_t, smart_ptr<I_Connection>, Kind): Kind's type is its wire
 // form (int16_t for links and key-values, uint32_t for types).
@@ -67,6 +72,16 @@ template <class Out, Out (*Reader)(I_PacketRcv*)>
 struct ReaderTraits<Reader> {
   using Type = Out;
   static Type Read(I_PacketRcv& ioPacket) { return Reader(&ioPacket); }
+};
+
+// What a reader reads; void for none (nullptr).
+template <auto Reader>
+struct ReaderResultOf {
+  using type = typename ReaderTraits<Reader>::Type;
+};
+template <>
+struct ReaderResultOf<nullptr> {
+  using type = void;
 };
 
 template <auto Reader>
@@ -121,9 +136,41 @@ struct NewObject {
   }
 };
 
+// Object shapes, which the releasing call form refuses.
+template <class Shape>
+inline constexpr bool kMakesObjects = false;
+template <auto Maker>
+inline constexpr bool kMakesObjects<Object<Maker>> = true;
+template <auto Maker>
+inline constexpr bool kMakesObjects<NewObject<Maker>> = true;
+
+// The shape a slot's return type has by default; any other return type names its shape.
+template <class Result>
+struct NaturalShapeOf {
+  using type = NaturalShapeOf;  // not a shape: the call names one
+};
+template <>
+struct NaturalShapeOf<void> {
+  using type = void;
+};
+template <class T>
+  requires wire::kIsScalar<T>
+struct NaturalShapeOf<T> {
+  using type = T;
+};
+template <>
+struct NaturalShapeOf<const String&> {
+  using type = String;
+};
+template <auto Slot>
+using NaturalShape = typename NaturalShapeOf<typename remote::SlotTraits<Slot>::Result>::type;
+
 // The shape a type names in Call<>: itself when it reads itself, else a built-in one.
 template <class Shape>
 struct ResultShape {
+  static_assert(requires { typename Shape::Type; },
+                "this slot's return type has no shape of its own: name it "
+                "(Call<&I_X::Slot, Object<MakeXProxy>>, Compound<Reader>, RemoteId...)");
   using Type = typename Shape::Type;
   static Type Read(const ReplyOf& inReply) { return Shape::Read(inReply); }
 };

@@ -63,9 +63,13 @@ class OC_String_Custom final : public I_String {
   char* getBufferA(int32_t inSize) override;
   uint32_t releaseBufferA(int32_t inLength) override;
   char* getBufferOwnershipA() override;
+  void Reserved27() override {}
   uint32_t setULong(uint32_t inValue) override;
+  void Reserved29() override {}
+  void Reserved30() override {}
   uint32_t setHex(uint32_t inValue) override;
   uint32_t setHex(uint64_t inValue) override;
+  void Reserved33() override {}
   void addLong(int32_t inValue) override;
   void addULong(uint32_t inValue) override;
   void addLLong(int64_t inValue) override;
@@ -86,7 +90,12 @@ class OC_String_Custom final : public I_String {
   void insert(int32_t inPosition, const I_String& inOther) override;
   void remove(int32_t inPosition, int32_t inCount) override;
   uint32_t clear() override;
+  void Reserved54() override {}
   bool get_Property55() const override { return false; }
+  void Reserved56() override {}
+  void Reserved57() override {}
+  void Reserved58() override {}
+  void Reserved59() override {}
   int32_t find(char16_t inChar, int32_t inStart) const override;
   int32_t find(const char* inText, int32_t inStart) const override;
   int32_t find(const char16_t* inText, int32_t inStart) const override;
@@ -97,6 +106,9 @@ class OC_String_Custom final : public I_String {
   void setCharA(int32_t inIndex, char inChar) override;
   void setChar(int32_t inIndex, char16_t inChar) override;
   void addXmlEncoding() override;
+  void Reserved70() override {}
+  void Reserved71() override {}
+  void Reserved72() override {}
   bool isSingleByte() const override { return mForm == kSingleByte; }
 
   ZEL_COUNTED_OBJECT(OC_String_Custom)

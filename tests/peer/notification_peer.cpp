@@ -2,9 +2,16 @@
 // pushes the scripted frames and logs what the client sends back.
 #include "tests/peer/notification_peer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "tests/peer/peer_server.h"
 #include "tests/peer/session_script.h"
@@ -105,6 +112,30 @@ class Peer final : public NotificationPeer {
         ioConversation.Stall(kSilenceBound);
         Add("silence ended");
         return;
+      case NotificationSettings::Answer::kTrickle: {
+        const Bytes answer =
+            EncodePlain(ParamWriter(mSettings.wideIds).ToFrame(mSettings.connectionId, kReplyOk), mSettings.wideIds);
+        for (uint8_t byte : answer) {
+          ioConversation.Send(&byte, 1);
+          if (ioConversation.Stall(kTrickleGap) == StallEnd::kClientClosed) {
+            Add("trickle ended");
+            return;
+          }
+        }
+        Add("trickle done");
+        break;
+      }
+    }
+    if (mSettings.silentReader) {
+      {
+        std::unique_lock<std::mutex> lock(mLock);
+        mChanged.wait_for(lock, kSilenceBound, [&] { return mReleased; });
+      }
+      for (const Bytes& push : mSettings.pushes) ioConversation.Send(push);
+      Add("pushed");
+      ioConversation.Stall(kSilenceBound);
+      Add("silence ended");
+      return;
     }
     for (const Bytes& push : mSettings.pushes) ioConversation.Send(push);
     if (mSettings.dropAfterPushes) {
@@ -165,6 +196,55 @@ Bytes OtherFrame(uint64_t inConnectionId, uint32_t inCode, bool inWideIds) {
   ParamWriter params(inWideIds);
   params.U32(0xCAFE);
   return EncodePlain(params.ToFrame(inConnectionId, inCode), inWideIds);
+}
+
+namespace {
+
+enum class End { kClient, kPeer };
+
+// The descriptor of this process's TCP socket at one end of a connection to the loopback port:
+// the client's end is connected to it, the peer's was accepted on it; -1 when there is none.
+int FindEnd(uint16_t inPort, End inEnd) {
+  for (int fd = 3; fd < 4096; ++fd) {
+    sockaddr_in local{};
+    sockaddr_in remote{};
+    socklen_t localSize = sizeof local;
+    socklen_t remoteSize = sizeof remote;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+        getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteSize) != 0 ||
+        local.sin_family != AF_INET) {
+      continue;
+    }
+    const uint16_t port = ntohs(inEnd == End::kClient ? remote.sin_port : local.sin_port);
+    if (port == inPort) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool ShrinkChannelBuffers(uint16_t inPort) {
+  const int client = FindEnd(inPort, End::kClient);
+  const int server = FindEnd(inPort, End::kPeer);
+  if (client < 0 || server < 0) return false;
+  const int small = 1024;  // the system rounds it up to its minimum
+  return setsockopt(client, SOL_SOCKET, SO_SNDBUF, &small, sizeof small) == 0 &&
+         setsockopt(server, SOL_SOCKET, SO_RCVBUF, &small, sizeof small) == 0;
+}
+
+bool WaitUntilAThreadBlocksInSend(std::chrono::milliseconds inBound) {
+  const auto deadline = std::chrono::steady_clock::now() + inBound;
+  do {
+    // The system call each thread of this process sleeps in: a TCP send that waits for room
+    // in its socket's send buffer sleeps in sendto (44 on x86-64) or sendmsg (46).
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      std::ifstream call(task.path() / "syscall");
+      long number = -1;
+      if ((call >> number) && (number == 44 || number == 46)) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
 }
 
 std::unique_ptr<NotificationPeer> NotificationPeer::Start(NotificationSettings inSettings) {

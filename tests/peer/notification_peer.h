@@ -44,9 +44,10 @@ Bytes OtherFrame(uint64_t inConnectionId, uint32_t inCode, bool inWideIds = fals
 struct NotificationSettings {
   uint64_t connectionId = 0x1234;
   bool wideIds = false;
-  // The channel request: answered with 79, with the server's error, by closing the socket, or
-  // not at all (the peer stalls until the client closes or the stall's bound passes).
-  enum class Answer { kAccept, kRefuse, kClose, kSilent };
+  // The channel request: answered with 79, with the server's error, by closing the socket,
+  // not at all (the peer stalls until the client closes or the stall's bound passes), or with
+  // 79 a byte at a time, kTrickleGap apart, until the client closes.
+  enum class Answer { kAccept, kRefuse, kClose, kSilent, kTrickle };
   Answer answer = Answer::kAccept;
   std::vector<Bytes> pushes = {};  // sent in order once the channel is open
   bool dropAfterPushes = false;  // the server then closes the channel itself
@@ -54,7 +55,24 @@ struct NotificationSettings {
   // bound passes), so that a client waiting for the server's close would hang.
   bool holdOpen = false;
   size_t connections = 1;        // channels accepted one after the other
+  // A server that stops taking acknowledgements: the pushes wait for Release() (so that a test
+  // can shrink the buffers first, ShrinkChannelBuffers), and after them the peer reads nothing
+  // until the client closes or the silence's bound (30 s) passes.
+  bool silentReader = false;
 };
+
+// Longer than any time-out of the tests, shorter than a test waits for a call to return.
+inline constexpr std::chrono::milliseconds kTrickleGap{400};
+
+// The two ends of a notification channel to the peer's port inPort, both in this process: the
+// client's socket (connected to the port) gets a small send buffer and the peer's (accepted on
+// it) a small receive buffer, so that a client sending acknowledgements to a peer that reads
+// none fills them after a few thousand frames. False when either end is not found.
+bool ShrinkChannelBuffers(uint16_t inPort);
+// Waits up to inBound until a thread of this process is blocked in a send, waiting for room
+// in its socket's send buffer (read from the kernel's record of the system call each thread
+// sleeps in, on x86-64 Linux); false when none is.
+bool WaitUntilAThreadBlocksInSend(std::chrono::milliseconds inBound);
 
 class NotificationPeer {
  public:

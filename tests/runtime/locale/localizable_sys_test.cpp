@@ -10,15 +10,15 @@
 namespace zel::test {
 namespace {
 
-smart_ptr<I_Localizable> System() { return smart_ptr<I_Localizable>::Adopt(GetLocalizableSys()); }
+smart_ptr<I_Localizable> System() { return GetLocalizableSys(); }
 
 TEST(LocalizableSys, OneObjectServesEveryRequestAndTheProcessKeepsAReference) {
   smart_ptr<I_Localizable> first = System();
   smart_ptr<I_Localizable> second = System();
   ASSERT_TRUE(first);
   EXPECT_EQ(first, second);
-  smart_ptr<I_Localizable> shared = smart_ptr<I_Localizable>::Adopt(internal::pGetLocalizableSys_Shared());
-  smart_ptr<I_Localizable> exclusive = smart_ptr<I_Localizable>::Adopt(internal::pGetLocalizableSys_Exclusive());
+  smart_ptr<I_Localizable> shared = internal::pGetLocalizableSys_Shared();
+  smart_ptr<I_Localizable> exclusive = internal::pGetLocalizableSys_Exclusive();
   EXPECT_EQ(shared, first);
   EXPECT_EQ(exclusive, first);
   EXPECT_EQ(static_cast<OC_Localizable*>(first.get())->RefCountValue(), 5u);  // four handed out

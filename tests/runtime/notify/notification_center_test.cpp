@@ -1,11 +1,14 @@
 // The notification center: made once per session by system method 18, bound to the handle the
-// reply names, refused with the server's error, and detached by Close; its remote operations
-// against the peer, one per argument form; a call racing the last release of its connection.
+// reply names, refused with the server's error without failing Open and asked for again, and
+// detached by Close; its remote operations against the peer, one per argument form; a call
+// racing the last release of its connection.
 #include <atomic>
 #include <functional>
 #include <thread>
 
 #include "platform/records/ForeignPlugin.h"
+#include "runtime/notify/NotificationCenter.h"
+#include "tests/peer/peer_server.h"
 
 #include "tests/runtime/notify/notification_fixture.h"
 
@@ -107,13 +110,58 @@ TEST_F(NotificationCenter, AServerErrorOfAnOperationLeavesTheCenterUsable) {
   EXPECT_TRUE(connection->get_IsAlive());
 }
 
-TEST_F(NotificationCenter, ACenterTheServerRefusesFailsOpenWithTheServersError) {
+// A center the server refuses does not fail Open: the session opens without one, what the
+// server pushes still reaches the queue, and GetNotificationCenter asks again, raising the
+// server's error while it refuses and making the center once it agrees.
+TEST_F(NotificationCenter, ACenterTheServerRefusesLeavesTheSessionOpenAndAskedForAgain) {
   peer::SessionSettings session;
-  session.replies[peer::kCreateCenter] = {.errorCode = 0x4711, .errorMessage = "No center."};
-  smart_ptr<I_Connection> connection = Connect({}, session);
-  const xException error = Raised([&] { connection->Open(); });
+  int asked = 0;
+  session.methods = [&asked](const peer::Request& inRequest, bool) {
+    peer::ScriptedReply reply;
+    if (inRequest.command != peer::kCreateCenter) return reply;
+    if (++asked <= 2) return peer::ScriptedReply{.errorCode = 0x4711, .errorMessage = "No center."};
+    reply.target = kCenterHandle;
+    return reply;
+  };
+  smart_ptr<I_Connection> connection = Connect({.pushes = {One(7, "s", "no center")}}, session);
+  connection->Open();
+  EXPECT_EQ(connection->get_ConnectionID64(), kConnectionId);
+  const std::vector<smart_ptr<Notification>> taken = Take(*connection, 1);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(Describe(*taken[0]), "7 s: no center");
+
+  const xException error = Raised([&] { connection->GetNotificationCenter(); });
   EXPECT_EQ(error.get_ErrorCode(), 0x4711u);
   EXPECT_EQ(error.get_ErrorString().toUtf8(), "No center.");
+  smart_ptr<I_NotificationCenter> center = connection->GetNotificationCenter();
+  ASSERT_TRUE(center);
+  EXPECT_EQ(static_cast<OC_NotificationCenter&>(*center).get_RemoteID(), kCenterHandle);
+  EXPECT_EQ(connection->GetNotificationCenter(), center);
+  EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",
+                                       "request 0x12 0x378", "request 0x12 0x378"}));
+  connection->Close(true);
+  EXPECT_EQ(mChannel->Log(4), (Lines{"channel 0x378 0x1234", "ack 0x300 0x1234", "disconnect 0x378",
+                                     "closed"}));
+}
+
+// A reply to the creation that breaks the session's stream is no refusal: Open fails with it
+// and closes the session, channel and all.
+TEST_F(NotificationCenter, AMalformedReplyToTheCreationFailsOpenAndClosesTheSession) {
+  peer::SessionSettings session;
+  peer::RequestHandler broken = [](peer::Conversation& ioConversation, const peer::Decoded& inRequest, bool) {
+    if (inRequest.frame.command != peer::kCreateCenter) return false;
+    ioConversation.Send(peer::Bytes{0xF2, 0xF2, 0xF2, 0xF3, 0x00, 0x00, 0x00, 0x1E});  // bad magic
+    return true;
+  };
+  mChannel = peer::NotificationPeer::Start({});
+  ASSERT_TRUE(mChannel);
+  session.notificationPort = mChannel->port();
+  mSession = peer::SessionPeer::Start(session, {}, broken);
+  ASSERT_TRUE(mSession);
+  smart_ptr<I_Connection> connection = oclient::CreateConnection(
+      String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), 5);
+  connection->UseNotifications();
+  EXPECT_EQ(Raised([&] { connection->Open(); }).get_ErrorCode(), err::kMalformedFrame);
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
   EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "closed"}));
 }

@@ -1,11 +1,14 @@
 // Opening and closing the notification channel: a port that gives no channel fails Open with
-// the error naming it and closes the session; Close ends the channel first, returns while the
-// server keeps its socket open, and neither deadlocks nor joins twice when it is called with
-// the connection lock held or by two threads at once; a reopened session opens a new channel.
+// the error naming it and closes the session, also when its answer trickles in past the
+// time-out; Close ends the channel first, returns while the server keeps its socket open or
+// stops taking acknowledgements, and neither deadlocks nor joins twice when it is called with
+// the connection lock held or by two threads at once; a Close racing an Open ends the channel
+// that Open started; a reopened session opens a new channel.
 #include <optional>
 #include <thread>
 
 #include "platform/core/Mutex.h"
+#include "runtime/connection/Connection.h"
 #include "tests/runtime/notify/notification_fixture.h"
 
 namespace zel::test {
@@ -13,6 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Answer = peer::NotificationSettings::Answer;
+using peer::Bytes;
 
 class NotificationClose : public NotificationTest {};
 
@@ -55,6 +59,19 @@ TEST_F(NotificationClose, APortThatNeverAnswersFailsOpenWithinTheTimeout) {
   EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
   EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "silence ended"}));
+}
+
+// One deadline for the whole answer: a port that sends its answer a byte at a time, each well
+// within the time-out, fails Open once the time-out has passed since the request.
+TEST_F(NotificationClose, AnAnswerThatTricklesInFailsOpenWithinTheTimeout) {
+  smart_ptr<I_Connection> connection = Connect({.answer = Answer::kTrickle}, {}, 1);
+  std::optional<xException> error;
+  EXPECT_TRUE(ReturnsWithinBound([&] { error = Raised([&] { connection->Open(); }); }));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->get_ErrorCode(), err::kNotConnected);
+  EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
+  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+  EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "trickle ended"}));
 }
 
 TEST_F(NotificationClose, APortWhereNothingListensFailsOpenNamingIt) {
@@ -102,6 +119,45 @@ TEST_F(NotificationClose, CloseReturnsWhileTheServerKeepsItsSocketOpen) {
   EXPECT_TRUE(ReturnsWithinBound([&] { connection->Close(true); }));
   EXPECT_EQ(mChannel->Log(3), (Lines{"channel 0x378 0x1234", "disconnect 0x378", "closed"}));
   mChannel->Release();
+}
+
+// A server that stops reading its channel: the thread's acknowledgement cannot go out and
+// holds the channel's write lock, and so would the disconnect. Close still returns (within
+// about the time-out, plus the socket's linger) and closes the session.
+TEST_F(NotificationClose, CloseReturnsWhileTheServerTakesNoAcknowledgements) {
+  const std::vector<Bytes> pushes(5000, One(1, "s", "t"));
+  smart_ptr<I_Connection> connection = Connect({.pushes = pushes, .silentReader = true}, {}, 1);
+  connection->Open();
+  ASSERT_TRUE(peer::ShrinkChannelBuffers(mChannel->port()));
+  mChannel->Release();  // the pushes start
+  // The thread's acknowledgement is stuck (it holds the write lock), well within its bound.
+  ASSERT_TRUE(peer::WaitUntilAThreadBlocksInSend(std::chrono::seconds(10)));
+  EXPECT_TRUE(ReturnsWithinBound([&] { connection->Close(true); }));
+  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+  EXPECT_FALSE(static_cast<const OC_Connection&>(*connection).get_NotificationsReading());
+  EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",
+                                       "disconnect 0x378", "closed"}));
+}
+
+// Close on one thread while Open runs on another, Close coming once Open has connected and
+// before it has started the channel: Close waits for Open and then ends everything it opened,
+// so no thread is left reading for a closed session, and the channel saw its goodbye.
+TEST_F(NotificationClose, ACloseRacingAnOpenEndsTheChannelTheOpenStarted) {
+  constexpr int kRounds = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    smart_ptr<I_Connection> connection = Connect({});
+    ASSERT_TRUE(connection);
+    uint32_t openError = 0;
+    std::thread opener([&] { openError = ErrorCodeOf([&] { connection->Open(); }); });
+    ASSERT_FALSE(mSession->Trace(1).empty());  // connected: Open holds the connection lock now
+    connection->Close(true);
+    opener.join();
+    EXPECT_EQ(openError, 0u);
+    EXPECT_EQ(connection->get_ConnectionID64(), 0u);
+    EXPECT_FALSE(static_cast<const OC_Connection&>(*connection).get_NotificationsReading());
+    EXPECT_EQ(mChannel->Log(3), (Lines{"channel 0x378 0x1234", "disconnect 0x378", "closed"}));
+  }
 }
 
 TEST_F(NotificationClose, CloseByAThreadThatHoldsTheConnectionLockReturns) {

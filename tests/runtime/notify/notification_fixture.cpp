@@ -13,7 +13,8 @@ constexpr std::chrono::seconds kBound{10};
 }  // namespace
 
 smart_ptr<I_Connection> NotificationTest::Connect(peer::NotificationSettings inChannel,
-                                                  peer::SessionSettings inSession) {
+                                                  peer::SessionSettings inSession,
+                                                  uint16_t inTimeoutSeconds) {
   inSession.connectionId = inChannel.connectionId;
   mChannel = peer::NotificationPeer::Start(std::move(inChannel));
   if (!mChannel) return nullptr;
@@ -26,7 +27,7 @@ smart_ptr<I_Connection> NotificationTest::Connect(peer::NotificationSettings inC
   mSession = peer::SessionPeer::Start(std::move(inSession));
   if (!mSession) return nullptr;
   smart_ptr<I_Connection> connection = oclient::CreateConnection(
-      String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), 5);
+      String("127.0.0.1"), String("demo"), String("demo"), nullptr, mSession->port(), inTimeoutSeconds);
   connection->UseNotifications();
   return connection;
 }

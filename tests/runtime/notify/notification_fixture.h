@@ -34,9 +34,10 @@ class NotificationTest : public ::testing::Test {
 
   // Starts the notification peer, then a session peer whose login reply names its port and
   // which answers system method 18 with kCenterHandle; returns a connection to the session
-  // that asked for notifications, not yet open.
+  // that asked for notifications, not yet open, with the time-out given.
   smart_ptr<I_Connection> Connect(peer::NotificationSettings inChannel,
-                                  peer::SessionSettings inSession = {});
+                                  peer::SessionSettings inSession = {},
+                                  uint16_t inTimeoutSeconds = 5);
 
   // Takes inCount notifications out of the connection's queue, waiting a bounded time for
   // each; fewer when they do not come.

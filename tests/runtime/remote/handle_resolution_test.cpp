@@ -1,6 +1,10 @@
 // Object results against the peer: handle 0, reuse of a registered proxy with its Refresh and
 // without reading the kind, makers that make nothing, creation without lookup, and a registry
 // that starts anew with every Open.
+#include <chrono>
+#include <functional>
+#include <future>
+
 #include "tests/runtime/remote/proxy_fixture.h"
 
 namespace zel::test {
@@ -108,6 +112,71 @@ TEST_F(HandleResolution, AfterCloseAndOpenAKnownHandleMakesANewProxy) {
 
   before.reset();  // a proxy of the earlier registry cannot remove the new entry
   EXPECT_EQ(root->get_Known(), after);
+}
+
+// A maker runs under the connection lock, so a Close and Open on another thread waits for it:
+// the new proxy is bound to the session whose reply named its handle, and is known as a proxy
+// of that session once the next one is open.
+TEST_F(HandleResolution, AMakerRunsBeforeACloseAndOpenCanSlipIn) {
+  Returns(probe::kChild, 0x74);
+  Thread_Mutex_Win* lock = mConnection->get_Mutex();
+  std::future<void> reopen;
+  bool lockHeld = false;
+  bool reopenedMeanwhile = true;
+  Makers().beforeBinding = [&] {
+    lockHeld = !FreeForOtherThreads(lock);
+    reopen = std::async(std::launch::async, [this] {
+      mConnection->Close(true);
+      mConnection->Open();
+    });
+    // Time enough for the other thread to close and open, were it not held back.
+    reopenedMeanwhile =
+        reopen.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready;
+  };
+  smart_ptr<I_Probe> child = mRoot->get_Child();
+  Makers().beforeBinding = nullptr;
+  ASSERT_EQ(reopen.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  reopen.get();
+  EXPECT_TRUE(lockHeld);
+  EXPECT_FALSE(reopenedMeanwhile);
+  ASSERT_NE(child, nullptr);
+
+  mRoot.reset();  // of the session that ended
+  smart_ptr<I_Probe> root = Probe();
+  mTable.OnEmpty(kRoot, probe::kPutPeer);
+  const size_t before = Requests().size();
+  const xException refused = Raised([&] { root->put_Peer(child); });
+  EXPECT_EQ(refused.get_ErrorCode(), err::kFeature);
+  EXPECT_STREQ(refused.what(), "inPeer belongs to an earlier session");
+  EXPECT_EQ(Requests().size(), before);
+}
+
+struct LockedStepCase {
+  const char* name;
+  std::function<void()> step;
+};
+
+// What reads the session's streams, registry or id takes the connection lock, so it sees one
+// session even when it runs without the lock (a reader that released it) while another thread
+// closes and opens the connection. Each step here waits while another thread holds the lock.
+TEST_F(HandleResolution, EveryStepThatReadsTheSessionWaitsForTheConnectionLock) {
+  auto* root = dynamic_cast<OC_Gen_Probe*>(mRoot.get());
+  const LockedStepCase cases[] = {
+      {"binding and registering a new proxy", [this] { Probe(0x75); }},
+      {"looking a handle up", [root] { FindLiveProxy(*root, 0x51); }},
+      {"checking a proxy's session", [root] { root->IsOfCurrentSession(); }},
+  };
+  for (const LockedStepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::future<void> done;
+    {
+      MutexLock held(*mConnection->get_Mutex());
+      done = std::async(std::launch::async, c.step);
+      EXPECT_EQ(done.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    }
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    done.get();
+  }
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ const INTERFACE_ITEM OC_ProbePair::sInterfaces[] = {
     kInterfaceEnd,
 };
 
+const INTERFACE_ITEM OC_UnlinkedProbe::sInterfaces[] = {
+    InterfaceEntry<OC_UnlinkedProbe, OC_Gen_Probe, I_Probe>(),
+    kInterfaceEnd,
+};
+
 void OC_ProbePair::put_RemoteID(uint64_t inRemoteID) {
   static_cast<OC_Gen_Probe*>(this)->OC_Connectable_Imp::put_RemoteID(inRemoteID);
   static_cast<OC_Gen_ProbeExtra*>(this)->OC_Connectable_Imp::put_RemoteID(inRemoteID);
@@ -54,6 +59,7 @@ MakerLog& Makers() {
 
 smart_ptr<I_Probe> MakeProbeProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection) {
   ++Makers().made;
+  if (Makers().beforeBinding) Makers().beforeBinding();
   return MakeProxy<OC_Probe, I_Probe>(inHandle, std::move(inConnection));
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/containers/ArrayOfSimples.h"
 #include "platform/core/Noncopyable.h"
@@ -70,7 +71,9 @@ class I_Probe : public I_Unknown {
   virtual void put_Level(uint8_t inLevel) = 0;  // travels as an i16
   virtual void put_Target(uint64_t inHandle) = 0;
   virtual void put_Key(const uint8_t* inKey, uint32_t inLength) = 0;
+  virtual void put_Raw(const uint8_t* inBytes, uint32_t inCount) = 0;  // no count on the wire
   virtual void put_Peer(smart_ptr<I_Probe> inPeer) = 0;
+  virtual void put_PeerOrZero(smart_ptr<I_Probe> inPeer) = 0;  // a null or foreign one as 0
   virtual void put_Numbers(smart_ptr<Numbers> inNumbers) = 0;
 
   virtual uint32_t CountReleased() = 0;  // every lock level released while it reads
@@ -95,7 +98,8 @@ inline constexpr uint32_t kTouch = 0x7E000001, kFlag = 0x7E000002, kI8 = 0x7E000
                           kExtraChild = 0x7E000016, kPutScalars = 0x7E000020, kPutName = 0x7E000021,
                           kPutNameA = 0x7E000022, kPutNameW = 0x7E000023, kPutLevel = 0x7E000024,
                           kPutTarget = 0x7E000025, kPutKey = 0x7E000026, kPutPeer = 0x7E000027,
-                          kPutNumbers = 0x7E000028, kCountReleased = 0x7E000030,
+                          kPutNumbers = 0x7E000028, kPutPeerOrZero = 0x7E000029, kPutRaw = 0x7E00002A,
+                          kCountReleased = 0x7E000030,
                           kReadWithLockFree = 0x7E000031, kDownload = 0x7E000032,
                           kExtra = 0x7E000040;
 }  // namespace probe
@@ -109,82 +113,95 @@ smart_ptr<I_Probe> MakeKindProbeProxy(uint64_t inHandle, smart_ptr<I_Connection>
 struct MakerLog {
   std::atomic<uint32_t> made{0};
   std::atomic<int32_t> lastKind{-1};
+  std::function<void()> beforeBinding;  // run by MakeProbeProxy before it binds the proxy
 };
 MakerLog& Makers();
 
 class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
  public:
-  void Touch() override { Call<void>(this, probe::kTouch); }
-  bool get_Flag() override { return Call<bool>(this, probe::kFlag); }
-  int8_t get_I8() override { return Call<int8_t>(this, probe::kI8); }
-  uint8_t get_U8() override { return Call<uint8_t>(this, probe::kU8); }
-  char16_t get_Char() override { return Call<char16_t>(this, probe::kChar); }
-  int16_t get_I16() override { return Call<int16_t>(this, probe::kI16); }
-  uint16_t get_U16() override { return Call<uint16_t>(this, probe::kU16); }
-  int32_t get_I32() override { return Call<int32_t>(this, probe::kI32); }
-  uint32_t get_U32() override { return Call<uint32_t>(this, probe::kU32); }
-  int64_t get_I64() override { return Call<int64_t>(this, probe::kI64); }
-  uint64_t get_U64() override { return Call<uint64_t>(this, probe::kU64); }
-  float get_F32() override { return Call<float>(this, probe::kF32); }
-  double get_F64() override { return Call<double>(this, probe::kF64); }
-  uint64_t get_Handle() override { return Call<RemoteId>(this, probe::kHandle); }
-  const String& get_Name() override { return Call<String>(this, probe::kName); }
-  const String& get_Title() override { return Call<String>(this, probe::kTitle); }
+  void Touch() override { Call<&I_Probe::Touch>(this, probe::kTouch); }
+  bool get_Flag() override { return Call<&I_Probe::get_Flag>(this, probe::kFlag); }
+  int8_t get_I8() override { return Call<&I_Probe::get_I8>(this, probe::kI8); }
+  uint8_t get_U8() override { return Call<&I_Probe::get_U8>(this, probe::kU8); }
+  char16_t get_Char() override { return Call<&I_Probe::get_Char>(this, probe::kChar); }
+  int16_t get_I16() override { return Call<&I_Probe::get_I16>(this, probe::kI16); }
+  uint16_t get_U16() override { return Call<&I_Probe::get_U16>(this, probe::kU16); }
+  int32_t get_I32() override { return Call<&I_Probe::get_I32>(this, probe::kI32); }
+  uint32_t get_U32() override { return Call<&I_Probe::get_U32>(this, probe::kU32); }
+  int64_t get_I64() override { return Call<&I_Probe::get_I64>(this, probe::kI64); }
+  uint64_t get_U64() override { return Call<&I_Probe::get_U64>(this, probe::kU64); }
+  float get_F32() override { return Call<&I_Probe::get_F32>(this, probe::kF32); }
+  double get_F64() override { return Call<&I_Probe::get_F64>(this, probe::kF64); }
+  uint64_t get_Handle() override {
+    return Call<&I_Probe::get_Handle, RemoteId>(this, probe::kHandle);
+  }
+  const String& get_Name() override { return Call<&I_Probe::get_Name>(this, probe::kName); }
+  const String& get_Title() override { return Call<&I_Probe::get_Title>(this, probe::kTitle); }
   smart_ptr<Numbers> get_Numbers() override {
-    return Call<Compound<ReadULongArray>>(this, probe::kNumbers);
+    return Call<&I_Probe::get_Numbers, Compound<ReadULongArray>>(this, probe::kNumbers);
   }
   smart_ptr<I_Probe> get_Child() override {
-    return Call<Object<MakeProbeProxy>>(this, probe::kChild);
+    return Call<&I_Probe::get_Child, Object<MakeProbeProxy>>(this, probe::kChild);
   }
   smart_ptr<I_Probe> get_KindChild() override {
-    return Call<Object<MakeKindProbeProxy>>(this, probe::kKindChild);
+    return Call<&I_Probe::get_KindChild, Object<MakeKindProbeProxy>>(this, probe::kKindChild);
   }
   smart_ptr<I_Probe> CreateChild() override {
-    return Call<NewObject<MakeKindProbeProxy>>(this, probe::kCreateChild);
+    return Call<&I_Probe::CreateChild, NewObject<MakeKindProbeProxy>>(this, probe::kCreateChild);
   }
   smart_ptr<I_Probe> get_Known() override {
-    return Call<Object<MakeNullProxy<I_Probe>>>(this, probe::kKnown);
+    return Call<&I_Probe::get_Known, Object<MakeNullProxy<I_Probe>>>(this, probe::kKnown);
   }
   smart_ptr<I_ProbeExtra> get_ExtraChild() override {
-    return Call<Object<MakeNullProxy<I_ProbeExtra>>>(this, probe::kExtraChild);
+    return Call<&I_Probe::get_ExtraChild, Object<MakeNullProxy<I_ProbeExtra>>>(this,
+                                                                              probe::kExtraChild);
   }
 
   void put_Scalars(bool a, int8_t b, uint8_t c, char16_t d, int16_t e, uint16_t f, int32_t g,
                    uint32_t h, int64_t i, uint64_t j, float k, double l) override {
-    Call<void>(this, probe::kPutScalars, a, b, c, d, e, f, g, h, i, j, k, l);
+    Call<&I_Probe::put_Scalars>(this, probe::kPutScalars, a, b, c, d, e, f, g, h, i, j, k, l);
   }
-  void put_Name(const String& inName) override { Call<void>(this, probe::kPutName, inName); }
+  void put_Name(const String& inName) override {
+    Call<&I_Probe::put_Name>(this, probe::kPutName, inName);
+  }
   void put_NameA(const char* inName) override {
-    Call<void>(this, probe::kPutNameA, arg::TextA(inName));
+    Call<&I_Probe::put_NameA>(this, probe::kPutNameA, arg::TextA(inName));
   }
   void put_NameW(const char16_t* inName, uint32_t inLength) override {
-    Call<void>(this, probe::kPutNameW, arg::TextW(inName, inLength));
+    Call<&I_Probe::put_NameW>(this, probe::kPutNameW, arg::TextW(inName, inLength));
   }
   void put_Level(uint8_t inLevel) override {
-    Call<void>(this, probe::kPutLevel, arg::As<int16_t>(inLevel));
+    Call<&I_Probe::put_Level>(this, probe::kPutLevel, arg::As<int16_t>(inLevel));
   }
   void put_Target(uint64_t inHandle) override {
-    Call<void>(this, probe::kPutTarget, arg::Id(inHandle));
+    Call<&I_Probe::put_Target>(this, probe::kPutTarget, arg::Id(inHandle));
   }
   void put_Key(const uint8_t* inKey, uint32_t inLength) override {
-    Call<void>(this, probe::kPutKey, inLength, arg::Bytes(inKey, inLength));
+    Call<&I_Probe::put_Key>(this, probe::kPutKey, arg::CountedBytes(inKey, inLength));
+  }
+  void put_Raw(const uint8_t* inBytes, uint32_t inCount) override {
+    Call<&I_Probe::put_Raw>(this, probe::kPutRaw, arg::Bytes(inBytes, inCount));
   }
   void put_Peer(smart_ptr<I_Probe> inPeer) override {
-    Call<void>(this, probe::kPutPeer, arg::Proxy(inPeer, "inPeer"));
+    Call<&I_Probe::put_Peer>(this, probe::kPutPeer, arg::Proxy(inPeer, "inPeer"));
+  }
+  void put_PeerOrZero(smart_ptr<I_Probe> inPeer) override {
+    Call<&I_Probe::put_PeerOrZero>(this, probe::kPutPeerOrZero, arg::ProxyOrZero(inPeer));
   }
   void put_Numbers(smart_ptr<Numbers> inNumbers) override {
-    Call<void>(this, probe::kPutNumbers, arg::Write<WriteULongArray>(inNumbers));
+    Call<&I_Probe::put_Numbers>(this, probe::kPutNumbers, arg::Write<WriteULongArray>(inNumbers));
   }
 
   uint32_t CountReleased() override {
-    return Call<uint32_t, LevelsReleased>(this, probe::kCountReleased);
+    return Call<&I_Probe::CountReleased, uint32_t, LevelsReleased>(this, probe::kCountReleased);
   }
   bool ReadWithLockFree() override {
-    return Call<LockFreeWhileRead, LevelsReleased>(this, probe::kReadWithLockFree);
+    return Call<&I_Probe::ReadWithLockFree, LockFreeWhileRead, LevelsReleased>(
+        this, probe::kReadWithLockFree);
   }
   uint32_t Download(smart_ptr<I_Location> inTarget, uint32_t inChunks) override {
-    return CallWithTransfer<uint32_t>(this, probe::kDownload,
-                                      DownloadInto{inTarget, FileForm::kChunks}, inChunks);
+    return CallWithTransfer<&I_Probe::Download>(
+        this, probe::kDownload, DownloadInto{inTarget, FileForm::kChunks}, inChunks);
   }
 
   bool get_Local() override { return local::True(); }
@@ -194,7 +211,7 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
 
 class OC_Gen_ProbeExtra : public I_ProbeExtra, public OC_Connectable_Imp {
  public:
-  uint32_t get_Extra() override { return Call<uint32_t>(this, probe::kExtra); }
+  uint32_t get_Extra() override { return Call<&I_ProbeExtra::get_Extra>(this, probe::kExtra); }
 };
 
 // A proxy of one stub; it counts its refreshes.
@@ -224,6 +241,14 @@ class OC_ProbePair final : public OC_Gen_Probe,
 
  private:
   uint32_t mRefreshes = 0;
+};
+
+// A probe whose interface table has no I_Connectable entry: to the library, an object that is
+// no proxy of its own.
+class OC_UnlinkedProbe final : public OC_Gen_Probe, noncopyable {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(OC_UnlinkedProbe)
 };
 
 // Refreshes of whichever probe proxy this is.

@@ -73,6 +73,8 @@ TEST_F(RemoteCall, EachArgumentFormPutsItsBytesInOrder) {
        [&](I_Probe& p) { p.put_Key(key, 3); }, 2,
        {0x00, 0x00, 0x00, 0x03,  // u32 3
         0x01, 0x02, 0x03}},      // the bytes, no length of their own
+      {"raw bytes alone", probe::kPutRaw, [&](I_Probe& p) { p.put_Raw(key, 2); }, 1,
+       {0x01, 0x02}},  // the bytes, nothing before them
       {"another proxy, as its handle", probe::kPutPeer,
        [this](I_Probe& p) { p.put_Peer(Probe(0x66)); }, 1,
        {0x00, 0x00, 0x00, 0x66}},
@@ -198,20 +200,63 @@ TEST_F(RemoteCall, AServerErrorLeavesTheLockAtItsDepthAndTheProxyUsable) {
   EXPECT_EQ(probe->get_U32(), 9u);
 }
 
-TEST_F(RemoteCall, ANullOrForeignProxyArgumentIsRefusedBeforeAnythingIsSent) {
-  smart_ptr<I_Probe> probe = Probe();
-  const xException null = Raised([&] { probe->put_Peer(nullptr); });
-  EXPECT_EQ(null.get_ErrorCode(), err::kFeature);
-  EXPECT_STREQ(null.what(), "inPeer == null");
+// Objects a proxy argument may be given, each with what arg::Proxy raises for it (null: it
+// is sent) and the handle arg::ProxyOrZero sends for it.
+struct PeerCase {
+  const char* name;
+  std::function<smart_ptr<I_Probe>()> make;
+  const char* refusal;
+  uint32_t zeroFormHandle;
+};
 
-  smart_ptr<ForeignPlugin> foreign(new ForeignPlugin);
-  auto* part = dynamic_cast<OC_Gen_Probe*>(probe.get());
-  const xException notOurs = Raised(
-      [&] { Call<void>(part, probe::kPutPeer, arg::Proxy(foreign, "inPeer")); });
-  EXPECT_EQ(notOurs.get_ErrorCode(), err::kFeature);
-  EXPECT_STREQ(notOurs.what(), "inPeer is not a proxy of this library");
-  EXPECT_TRUE(Requests().empty());
-  EXPECT_TRUE(LockFreeForOthers());
+TEST_F(RemoteCall, AProxyArgumentMustBeOneOfThisSessionsProxies) {
+  // A second connection (never opened: the check is made before anything is sent).
+  smart_ptr<I_Connection> other = oclient::CreateConnection(
+      String("127.0.0.1"), String("demo"), String("demo"), nullptr, mPeer->port(), 5);
+  smart_ptr<I_Probe> earlier = Probe(0x67);
+  mConnection->Close(true);
+  mConnection->Open();  // `earlier` is of the session before this one
+  const PeerCase cases[] = {
+      {"this session's proxy", [this] { return Probe(0x66); }, nullptr, 0x66},
+      {"null", [] { return smart_ptr<I_Probe>(); }, "inPeer == null", 0},
+      {"no proxy of this library",
+       [] {
+         smart_ptr<I_Probe> unlinked(new OC_UnlinkedProbe);
+         return unlinked;
+       },
+       "inPeer is not a proxy of this library", 0},
+      {"a proxy of another connection",
+       [other] { return MakeProbeProxy(0x68, other); },
+       "inPeer belongs to another connection", 0},
+      {"a proxy of an earlier session", [earlier] { return earlier; },
+       "inPeer belongs to an earlier session", 0},
+  };
+  mTable.OnEmpty(kRoot, probe::kPutPeer);
+  mTable.OnEmpty(kRoot, probe::kPutPeerOrZero);
+  smart_ptr<I_Probe> probe = Probe();
+  for (const PeerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    smart_ptr<I_Probe> peer = c.make();
+    const size_t before = Requests().size();
+    if (c.refusal == nullptr) {
+      probe->put_Peer(peer);
+      ASSERT_EQ(Requests().size(), before + 1);
+      EXPECT_EQ(Requests().back().params, (Bytes{0x00, 0x00, 0x00, 0x66}));
+    } else {
+      const xException refused = Raised([&] { probe->put_Peer(peer); });
+      EXPECT_EQ(refused.get_ErrorCode(), err::kFeature);
+      EXPECT_STREQ(refused.what(), c.refusal);
+      EXPECT_EQ(Requests().size(), before);  // nothing was sent
+      EXPECT_TRUE(LockFreeForOthers());
+    }
+    probe->put_PeerOrZero(peer);
+    ASSERT_EQ(Requests().size(), before + (c.refusal == nullptr ? 2 : 1));
+    EXPECT_EQ(Requests().back().command, probe::kPutPeerOrZero);
+    const uint32_t h = c.zeroFormHandle;
+    EXPECT_EQ(Requests().back().params,
+              (Bytes{static_cast<uint8_t>(h >> 24), static_cast<uint8_t>(h >> 16),
+                     static_cast<uint8_t>(h >> 8), static_cast<uint8_t>(h)}));  // u32 handle
+  }
 }
 
 TEST_F(RemoteCall, AProxyWithoutAConnectionSendsNothing) {
@@ -232,7 +277,8 @@ TEST_F(RemoteCall, TheReleasingFormFreesEveryLevelWhileItReads) {
   EXPECT_TRUE(probe->ReadWithLockFree());  // the caller's two levels were released too
   EXPECT_EQ(lock.Depth(), 2u);
   EXPECT_FALSE(LockFreeForOthers());
-  EXPECT_FALSE((Call<LockFreeWhileRead>(part, probe::kReadWithLockFree)));  // the held form
+  EXPECT_FALSE((Call<&I_Probe::ReadWithLockFree, LockFreeWhileRead>(  // the held form
+      part, probe::kReadWithLockFree)));
 }
 
 TEST_F(RemoteCall, TheReleasingFormTakesEveryLevelBackWhenItFails) {

@@ -1,0 +1,66 @@
+// Operations the call helper must refuse at compile time, one per value of CHECK; CHECK 0 is
+// the same stub with every operation right, which must compile. compile_checks.cmake runs the
+// compiler on each and expects the refusal's own message.
+#include <cstdint>
+
+#include "runtime/remote/RemoteCall.h"
+
+namespace zel::check {
+
+class I_Other : public I_Unknown {
+ public:
+  static constexpr uint32_t kInterfaceId = 0x7F11;
+  virtual void put_Handle(uint64_t inHandle) = 0;
+};
+
+class I_Check : public I_Unknown {
+ public:
+  static constexpr uint32_t kInterfaceId = 0x7F10;
+  virtual int16_t get_Small() = 0;
+  virtual void put_Small(int16_t inValue) = 0;
+  virtual void put_Handle(uint64_t inHandle) = 0;
+  virtual smart_ptr<I_Check> get_Child() = 0;
+};
+
+smart_ptr<I_Check> MakeCheckProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
+smart_ptr<I_Other> MakeOtherProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
+
+class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
+ public:
+  int16_t get_Small() override {
+#if CHECK == 1  // a 4-byte read for an i16 slot
+    return Call<&I_Check::get_Small, int32_t>(this, 1);
+#else
+    return Call<&I_Check::get_Small>(this, 1);
+#endif
+  }
+  void put_Small(int16_t inValue) override {
+#if CHECK == 2  // an i32 wire form for an i16 parameter
+    Call<&I_Check::put_Small>(this, 2, static_cast<int32_t>(inValue));
+#elif CHECK == 3  // a literal 0 (an int) for an i16 parameter
+    Call<&I_Check::put_Small>(this, 2, 0);
+#else
+    Call<&I_Check::put_Small>(this, 2, inValue);
+#endif
+  }
+  void put_Handle(uint64_t inHandle) override {
+#if CHECK == 4  // a literal 0 for a u64 parameter
+    Call<&I_Check::put_Handle>(this, 3, 0);
+#elif CHECK == 7  // a slot of an interface this stub does not answer
+    Call<&I_Other::put_Handle>(this, 3, inHandle);
+#else
+    Call<&I_Check::put_Handle>(this, 3, inHandle);
+#endif
+  }
+  smart_ptr<I_Check> get_Child() override {
+#if CHECK == 5  // a maker of another interface than the slot's smart_ptr
+    return Call<&I_Check::get_Child, Object<MakeOtherProxy>>(this, 4);
+#elif CHECK == 6  // an object made with every level of the lock released
+    return Call<&I_Check::get_Child, Object<MakeCheckProxy>, LevelsReleased>(this, 4);
+#else
+    return Call<&I_Check::get_Child, Object<MakeCheckProxy>>(this, 4);
+#endif
+  }
+};
+
+}  // namespace zel::check
