@@ -21,7 +21,7 @@ void OC_SqliteBLOB_imp::Read(void* outBuffer, uint32_t inCount, uint32_t inOffse
 
 void OC_SqliteBLOB_imp::Write(const void* inData, uint32_t inCount, uint32_t inOffset) {
   if (inData == nullptr && inCount > 0) throw xFeatureError(err::kFeature, "inData == null");
-  Call<void>(this, kWrite, inCount, arg::Bytes{inData, inCount}, inOffset);
+  Call<&I::Write>(this, kWrite, arg::CountedBytes(inData, inCount), inOffset);
 }
 
 const INTERFACE_ITEM OC_SqliteBLOB::sInterfaces[] = {

@@ -18,25 +18,32 @@
 #include "runtime/remote/ProxyIdentity.h"
 #include "runtime/remote/ProxyMakers.h"
 #include "runtime/remote/RemoteCall.h"
+#include "runtime/remote/RemoteSlots.h"
 
 namespace zel::osql {
 
 class OC_Gen_SqliteBLOB : public I_SqliteBLOB, public OC_Connectable_Imp {
  public:
+  using I = I_SqliteBLOB;
   static constexpr uint32_t kGetDatabase = 0x48e85964;
   static constexpr uint32_t kGetLong5 = 0x3c2d1502;
   static constexpr uint32_t kGetLLong6 = 0x77ddb78f;
   static constexpr uint32_t kPutLLong7 = 0x6eeed10b;
   static constexpr uint32_t kRead = 0x8e6afa3a;
   static constexpr uint32_t kWrite = 0x36ca13aa;
+  // Every slot after I_Unknown's, in slot order (4, 8 and 9 are sent by the hand-written
+  // class).
+  static constexpr MethodSlot kMethods[] = {
+      {4, kGetDatabase}, {5, kGetLong5}, {6, kGetLLong6}, {7, kPutLLong7}, {8, kRead}, {9, kWrite},
+  };
 
   smart_ptr<I_SqliteDatabase> get_Database() override {                                      // 4
     local::PassConnectionLock(this);
     return local::Null<I_SqliteDatabase>();
   }
-  int32_t get_Long5() override { return Call<int32_t>(this, kGetLong5); }                    // 5
-  int64_t get_LLong6() override { return Call<int64_t>(this, kGetLLong6); }                  // 6
-  void put_LLong7(int64_t inValue) override { Call<void>(this, kPutLLong7, inValue); }       // 7
+  int32_t get_Long5() override { return Call<&I::get_Long5>(this, kGetLong5); }                    // 5
+  int64_t get_LLong6() override { return Call<&I::get_LLong6>(this, kGetLLong6); }                  // 6
+  void put_LLong7(int64_t inValue) override { Call<&I::put_LLong7>(this, kPutLLong7, inValue); }       // 7
   void Read(void*, uint32_t, uint32_t) override { local::PassConnectionLock(this); }         // 8
   void Write(const void*, uint32_t, uint32_t) override { local::PassConnectionLock(this); }  // 9
 
@@ -50,7 +57,7 @@ class OC_SqliteBLOB_imp : public OC_Gen_SqliteBLOB {
   // The live database proxy registered under the handle the server names; null for handle 0
   // or when none is registered.
   smart_ptr<I_SqliteDatabase> get_Database() override {                                      // 4
-    return Call<Object<MakeNullProxy<I_SqliteDatabase>>>(this, kGetDatabase);
+    return Call<&I::get_Database, Object<MakeNullProxy<I_SqliteDatabase>>>(this, kGetDatabase);
   }
   // A null buffer with a count above 0 raises xFeatureError 0xA000 and sends nothing. A reply
   // shorter than the count raises 0x82515; the buffer is written only by a whole reply.

@@ -21,12 +21,12 @@ namespace {
 }  // namespace
 
 uint32_t OC_SqliteCursor_imp::get_ColumnCount() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   return mColumns.get_Count();
 }
 
 const String& OC_SqliteCursor_imp::Column(size_t inList, uint32_t inColumn) {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   const std::vector<String>& list = mColumns.mLists[inList];
   return inColumn < list.size() ? list[inColumn] : String::sEmpty;
 }
@@ -65,19 +65,19 @@ void OC_SqliteCursor_Client::ReadRows(I_PacketRcv& ioReply) {
 }
 
 uint32_t OC_SqliteCursor_Client::get_RecordCount() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   return RowCount();
 }
 
 uint32_t OC_SqliteCursor_Client::get_Position() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   return mPosition;
 }
 
 bool OC_SqliteCursor_Client::put_Position(uint32_t inRow) {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   if (inRow == 0 || inRow > RowCount()) return false;
   mPosition = inRow;
@@ -85,7 +85,7 @@ bool OC_SqliteCursor_Client::put_Position(uint32_t inRow) {
 }
 
 bool OC_SqliteCursor_Client::First() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   if (RowCount() == 0) return false;
   mPosition = 1;
@@ -93,14 +93,14 @@ bool OC_SqliteCursor_Client::First() {
 }
 
 bool OC_SqliteCursor_Client::Last() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   mPosition = RowCount();
   return mPosition != 0;
 }
 
 bool OC_SqliteCursor_Client::Next() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   if (RowCount() <= mPosition) return false;
   ++mPosition;
@@ -108,7 +108,7 @@ bool OC_SqliteCursor_Client::Next() {
 }
 
 bool OC_SqliteCursor_Client::Prev() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   RequireStatement();
   if (mPosition < 2) return false;
   --mPosition;
@@ -116,7 +116,7 @@ bool OC_SqliteCursor_Client::Prev() {
 }
 
 smart_ptr<I_Value> OC_SqliteCursor_Client::get_Value(uint32_t inColumn) {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   const smart_ptr<I_SqliteStatement> statement = RequireStatement();
   // A row may hold fewer values than the cursor has columns: it is checked too.
   const SqliteRow* row = mPosition != 0 ? (*mRows)[mPosition - 1].get() : nullptr;

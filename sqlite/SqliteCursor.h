@@ -23,6 +23,7 @@
 #include "runtime/remote/OwnerLink.h"
 #include "runtime/remote/ProxyIdentity.h"
 #include "runtime/remote/RemoteCall.h"
+#include "runtime/remote/RemoteSlots.h"
 #include "sqlite/SqliteReaders.h"
 #include "sqlite/SqliteShapes.h"
 
@@ -33,6 +34,7 @@ using StatementLink = OwnerLink<OC_SqliteStatement_imp, I_SqliteStatement>;
 
 class OC_Gen_SqliteCursor : public I_SqliteCursor, public OC_Connectable_Imp {
  public:
+  using I = I_SqliteCursor;
   static constexpr uint32_t kGetColumnCount = 0x3b2046d8;
   static constexpr uint32_t kGetColumnString5 = 0xf6fe0939;
   static constexpr uint32_t kGetColumnString6 = 0x161d44f8;
@@ -47,35 +49,43 @@ class OC_Gen_SqliteCursor : public I_SqliteCursor, public OC_Connectable_Imp {
   static constexpr uint32_t kNext = 0x26fc4c8f;
   static constexpr uint32_t kPrev = 0x25e29f28;
   static constexpr uint32_t kGetValue = 0xa03bfa8b;
+  // Every slot after I_Unknown's, in slot order; 13 is answered on the client.
+  static constexpr MethodSlot kMethods[] = {
+      {4, kGetColumnCount},   {5, kGetColumnString5}, {6, kGetColumnString6},
+      {7, kGetColumnString7}, {8, kGetColumnString8}, {9, kGetString9},
+      {10, kGetRecordCount},  {11, kGetPosition},     {12, kPutPosition},
+      {13, kAnsweredLocally}, {14, kFirst},           {15, kLast},
+      {16, kNext},            {17, kPrev},            {18, kGetValue},
+  };
 
-  uint32_t get_ColumnCount() override { return Call<uint32_t>(this, kGetColumnCount); }      // 4
+  uint32_t get_ColumnCount() override { return Call<&I::get_ColumnCount>(this, kGetColumnCount); }      // 4
   const String& get_ColumnString5(uint32_t inColumn) override {                               // 5
-    return Call<String>(this, kGetColumnString5, inColumn);
+    return Call<&I::get_ColumnString5>(this, kGetColumnString5, inColumn);
   }
   const String& get_ColumnString6(uint32_t inColumn) override {                               // 6
-    return Call<String>(this, kGetColumnString6, inColumn);
+    return Call<&I::get_ColumnString6>(this, kGetColumnString6, inColumn);
   }
   const String& get_ColumnString7(uint32_t inColumn) override {                               // 7
-    return Call<String>(this, kGetColumnString7, inColumn);
+    return Call<&I::get_ColumnString7>(this, kGetColumnString7, inColumn);
   }
   const String& get_ColumnString8(uint32_t inColumn) override {                               // 8
-    return Call<String>(this, kGetColumnString8, inColumn);
+    return Call<&I::get_ColumnString8>(this, kGetColumnString8, inColumn);
   }
   String get_String9(uint32_t inValue) override {                                            // 9
-    return Call<TextByValue>(this, kGetString9, inValue);
+    return Call<&I::get_String9, TextByValue>(this, kGetString9, inValue);
   }
-  uint32_t get_RecordCount() override { return Call<uint32_t>(this, kGetRecordCount); }      // 10
-  uint32_t get_Position() override { return Call<uint32_t>(this, kGetPosition); }            // 11
-  bool put_Position(uint32_t inRow) override { return Call<bool>(this, kPutPosition, inRow); }  // 12
+  uint32_t get_RecordCount() override { return Call<&I::get_RecordCount>(this, kGetRecordCount); }      // 10
+  uint32_t get_Position() override { return Call<&I::get_Position>(this, kGetPosition); }            // 11
+  bool put_Position(uint32_t inRow) override { return Call<&I::put_Position>(this, kPutPosition, inRow); }  // 12
   smart_ptr<I_SqliteStatement> get_Statement() override {                                    // 13
     return local::Null<I_SqliteStatement>();
   }
-  bool First() override { return Call<bool>(this, kFirst); }                                 // 14
-  bool Last() override { return Call<bool>(this, kLast); }                                   // 15
-  bool Next() override { return Call<bool>(this, kNext); }                                   // 16
-  bool Prev() override { return Call<bool>(this, kPrev); }                                   // 17
+  bool First() override { return Call<&I::First>(this, kFirst); }                                 // 14
+  bool Last() override { return Call<&I::Last>(this, kLast); }                                   // 15
+  bool Next() override { return Call<&I::Next>(this, kNext); }                                   // 16
+  bool Prev() override { return Call<&I::Prev>(this, kPrev); }                                   // 17
   smart_ptr<I_Value> get_Value(uint32_t inColumn) override {                                 // 18
-    return Call<Compound<ReadPlainValue>>(this, kGetValue, inColumn);
+    return Call<&I::get_Value, Compound<ReadPlainValue>>(this, kGetValue, inColumn);
   }
 
  protected:

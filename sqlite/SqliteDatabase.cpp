@@ -24,36 +24,44 @@ OC_SqliteDatabase_imp::OC_SqliteDatabase_imp()
     : mStatements(new Statements(10)), mBLOBs(new BLOBs(10)) {}
 
 void OC_SqliteDatabase_imp::Close() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   OC_Gen_SqliteDatabase::Close();
   DrainLists();
 }
 
 void OC_SqliteDatabase_imp::Method22(smart_ptr<I_Location> inLocation) {
-  if (inLocation) {
-    Call<void>(this, kMethod22, true, inLocation->get_Path());
-  } else {
-    Call<void>(this, kMethod22, false);
-  }
+  // The request names the location by its path rather than carrying it: written by hand.
+  RemoteExchange exchange(*this, kMethod22);
+  arg::PutArg(exchange.Request(), static_cast<bool>(inLocation));
+  if (inLocation) arg::PutArg(exchange.Request(), inLocation->get_Path());
+  exchange.Send();
+  exchange.Receive();
+  exchange.Check();
 }
 
 smart_ptr<I_SqliteStatement> OC_SqliteDatabase_imp::CreateStatement(const String& inSql) {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   smart_ptr<I_SqliteStatement> statement =
-      Call<NewObject<MakeSqliteStatementProxy>>(this, kCreateStatement, inSql);
+      Call<&I::CreateStatement, NewObject<MakeSqliteStatementProxy>>(this, kCreateStatement, inSql);
   if (statement) mStatements->Append(statement);
   return statement;
 }
 
 void OC_SqliteDatabase_imp::CloseStatement(smart_ptr<I_SqliteStatement> inStatement) {
-  HoldConnectionLock hold(*this);
-  Call<void>(this, kCloseStatement, arg::Proxy(inStatement, "inStatement"));
+  HoldConnectionLock hold(Connection().get());
+  Call<&I::CloseStatement>(this, kCloseStatement, arg::Proxy(inStatement, "inStatement"));
   ForgetStatement(inStatement.get());
 }
 
 smart_ptr<I_SqliteStatement> OC_SqliteDatabase_imp::GetStatement(uint32_t inIndex) {
-  HoldConnectionLock hold(*this);
-  const uint64_t handle = Call<RemoteId>(this, kGetStatement, inIndex);
+  HoldConnectionLock hold(Connection().get());
+  // A statement found is not listed again, one made is: the handle is resolved here.
+  RemoteExchange exchange(*this, kGetStatement);
+  arg::PutArg(exchange.Request(), inIndex);
+  exchange.Send();
+  exchange.Receive();
+  exchange.Check();
+  const uint64_t handle = exchange.Reply().mPacket.ReadId();
   if (handle == 0) return nullptr;
   if (smart_ptr<I_Connectable> found = FindLiveProxy(*this, handle)) {
     return smart_ptr<I_SqliteStatement>(
@@ -67,26 +75,26 @@ smart_ptr<I_SqliteStatement> OC_SqliteDatabase_imp::GetStatement(uint32_t inInde
 smart_ptr<I_SqliteBLOB> OC_SqliteDatabase_imp::OpenBLOB(const String& inFirst,
                                                         const String& inSecond, int64_t inNumber,
                                                         bool inFlag) {
-  HoldConnectionLock hold(*this);
-  smart_ptr<I_SqliteBLOB> blob = Call<NewObject<MakeSqliteBLOBProxy>>(
+  HoldConnectionLock hold(Connection().get());
+  smart_ptr<I_SqliteBLOB> blob = Call<&I::OpenBLOB, NewObject<MakeSqliteBLOBProxy>>(
       this, kOpenBLOB, inFirst, inSecond, inNumber, inFlag);
   if (blob) mBLOBs->Append(blob);
   return blob;
 }
 
 void OC_SqliteDatabase_imp::CloseBLOB(smart_ptr<I_SqliteBLOB> inBLOB) {
-  HoldConnectionLock hold(*this);
-  Call<void>(this, kCloseBLOB, arg::Proxy(inBLOB, "inBLOB"));
+  HoldConnectionLock hold(Connection().get());
+  Call<&I::CloseBLOB>(this, kCloseBLOB, arg::Proxy(inBLOB, "inBLOB"));
   mBLOBs->Remove(inBLOB.get());
 }
 
 uint32_t OC_SqliteDatabase_imp::get_StatementCount() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   return mStatements->get_Count();
 }
 
 uint32_t OC_SqliteDatabase_imp::get_BLOBCount() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   return mBLOBs->get_Count();
 }
 
@@ -109,10 +117,11 @@ const INTERFACE_ITEM OC_SqliteDatabase::sInterfaces[] = {
 
 OC_SqliteDatabase::~OC_SqliteDatabase() {
   const smart_ptr<I_Connection>& connection = Connection();
-  if (connection && get_RemoteID() != 0) {
+  // After a Close and Open of the connection the handle may name another session's object.
+  if (connection && get_RemoteID() != 0 && IsOfCurrentSession()) {
     try {
       if (connection->get_IsAlive()) {
-        HoldConnectionLock hold(*this);
+        HoldConnectionLock hold(Connection().get());
         PacketSnd release(OutputStream(), get_RemoteID(), kReleaseObject, connection);
         release.Send();
         PacketRcv reply(InputStream(), connection);
@@ -122,7 +131,7 @@ OC_SqliteDatabase::~OC_SqliteDatabase() {
       // The server releases the database with the session anyway.
     }
   }
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   DrainLists();
 }
 

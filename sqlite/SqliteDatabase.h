@@ -21,12 +21,14 @@
 #include "runtime/remote/LocalBodies.h"
 #include "runtime/remote/ProxyIdentity.h"
 #include "runtime/remote/RemoteCall.h"
+#include "runtime/remote/RemoteSlots.h"
 #include "sqlite/SqliteShapes.h"
 
 namespace zel::osql {
 
 class OC_Gen_SqliteDatabase : public I_SqliteDatabase, public OC_Connectable_Imp {
  public:
+  using I = I_SqliteDatabase;
   static constexpr uint32_t kGetLLong4 = 0x17858c76;
   static constexpr uint32_t kGetLong5 = 0x46203b7a;
   static constexpr uint32_t kGetLong6 = 0xebfebd82;
@@ -54,25 +56,36 @@ class OC_Gen_SqliteDatabase : public I_SqliteDatabase, public OC_Connectable_Imp
   static constexpr uint32_t kOpenBLOB = 0x3ac55d4a;
   static constexpr uint32_t kCloseBLOB = 0x55459041;
   static constexpr uint32_t kMethod30 = 0x5df7d120;
+  // Every slot after I_Unknown's, in slot order (23, 24, 25, 28 and 29 are sent by the
+  // hand-written class).
+  static constexpr MethodSlot kMethods[] = {
+      {4, kGetLLong4},        {5, kGetLong5},         {6, kGetLong6},       {7, kGetLong7},
+      {8, kGetLong8},         {9, kGetLLong9},        {10, kGetBool10},     {11, kGetBool11},
+      {12, kGetBool12},       {13, kGetString13},     {14, kPutBool14},     {15, kGetBool15},
+      {16, kPutBool16},       {17, kGetBool17},       {18, kMethod18},      {19, kMethod19},
+      {20, kClose},           {21, kMethod21},        {22, kMethod22},      {23, kCreateStatement},
+      {24, kCloseStatement},  {25, kGetStatement},    {26, kMethod26},      {27, kMethod27},
+      {28, kOpenBLOB},        {29, kCloseBLOB},       {30, kMethod30},
+  };
 
-  int64_t get_LLong4() override { return Call<int64_t>(this, kGetLLong4); }                  // 4
-  int32_t get_Long5(int32_t inValue) override { return Call<int32_t>(this, kGetLong5, inValue); }  // 5
-  int32_t get_Long6(int32_t inValue) override { return Call<int32_t>(this, kGetLong6, inValue); }  // 6
-  uint32_t get_Long7() override { return Call<uint32_t>(this, kGetLong7); }                  // 7
-  uint32_t get_Long8() override { return Call<uint32_t>(this, kGetLong8); }                  // 8
-  int64_t get_LLong9() override { return Call<int64_t>(this, kGetLLong9); }                  // 9
-  bool get_Bool10() override { return Call<bool>(this, kGetBool10); }                        // 10
-  bool get_Bool11() override { return Call<bool>(this, kGetBool11); }                        // 11
-  bool get_Bool12() override { return Call<bool>(this, kGetBool12); }                        // 12
-  const String& get_String13() override { return Call<String>(this, kGetString13); }         // 13
-  void put_Bool14(bool inValue) override { Call<void>(this, kPutBool14, inValue); }          // 14
-  bool get_Bool15() override { return Call<bool>(this, kGetBool15); }                        // 15
-  void put_Bool16(bool inValue) override { Call<void>(this, kPutBool16, inValue); }          // 16
-  bool get_Bool17() override { return Call<bool>(this, kGetBool17); }                        // 17
-  void Method18() override { Call<void>(this, kMethod18); }                                  // 18
-  void Method19() override { Call<void>(this, kMethod19); }                                  // 19
-  void Close() override { Call<void>(this, kClose); }                                        // 20
-  void Method21() override { Call<void>(this, kMethod21); }                                  // 21
+  int64_t get_LLong4() override { return Call<&I::get_LLong4>(this, kGetLLong4); }                  // 4
+  int32_t get_Long5(int32_t inValue) override { return Call<&I::get_Long5>(this, kGetLong5, inValue); }  // 5
+  int32_t get_Long6(int32_t inValue) override { return Call<&I::get_Long6>(this, kGetLong6, inValue); }  // 6
+  uint32_t get_Long7() override { return Call<&I::get_Long7>(this, kGetLong7); }                  // 7
+  uint32_t get_Long8() override { return Call<&I::get_Long8>(this, kGetLong8); }                  // 8
+  int64_t get_LLong9() override { return Call<&I::get_LLong9>(this, kGetLLong9); }                  // 9
+  bool get_Bool10() override { return Call<&I::get_Bool10>(this, kGetBool10); }                        // 10
+  bool get_Bool11() override { return Call<&I::get_Bool11>(this, kGetBool11); }                        // 11
+  bool get_Bool12() override { return Call<&I::get_Bool12>(this, kGetBool12); }                        // 12
+  const String& get_String13() override { return Call<&I::get_String13>(this, kGetString13); }         // 13
+  void put_Bool14(bool inValue) override { Call<&I::put_Bool14>(this, kPutBool14, inValue); }          // 14
+  bool get_Bool15() override { return Call<&I::get_Bool15>(this, kGetBool15); }                        // 15
+  void put_Bool16(bool inValue) override { Call<&I::put_Bool16>(this, kPutBool16, inValue); }          // 16
+  bool get_Bool17() override { return Call<&I::get_Bool17>(this, kGetBool17); }                        // 17
+  void Method18() override { Call<&I::Method18>(this, kMethod18); }                                  // 18
+  void Method19() override { Call<&I::Method19>(this, kMethod19); }                                  // 19
+  void Close() override { Call<&I::Close>(this, kClose); }                                        // 20
+  void Method21() override { Call<&I::Method21>(this, kMethod21); }                                  // 21
   // Sends nothing; the reply's file contents are written into the location.
   void Method22(smart_ptr<I_Location> inLocation) override;                                 // 22
   smart_ptr<I_SqliteStatement> CreateStatement(const String&) override {                    // 23
@@ -82,9 +95,9 @@ class OC_Gen_SqliteDatabase : public I_SqliteDatabase, public OC_Connectable_Imp
   smart_ptr<I_SqliteStatement> GetStatement(uint32_t) override {                            // 25
     return Passed<I_SqliteStatement>();
   }
-  void Method26(const String& inText) override { Call<void>(this, kMethod26, inText); }      // 26
+  void Method26(const String& inText) override { Call<&I::Method26>(this, kMethod26, inText); }      // 26
   smart_ptr<Values> Method27(smart_ptr<Texts> inTexts) override {                            // 27
-    return Call<Compound<ReadPlainValueArray>>(this, kMethod27,
+    return Call<&I::Method27, Compound<ReadPlainValueArray>>(this, kMethod27,
                                                arg::Write<WriteStringArray>(inTexts));
   }
   smart_ptr<I_SqliteBLOB> OpenBLOB(const String&, const String&, int64_t, bool) override {  // 28
@@ -92,7 +105,7 @@ class OC_Gen_SqliteDatabase : public I_SqliteDatabase, public OC_Connectable_Imp
   }
   void CloseBLOB(smart_ptr<I_SqliteBLOB>) override { local::PassConnectionLock(this); }      // 29
   smart_ptr<Events> Method30() override {                                                    // 30
-    return Call<Compound<ReadSqliteEventArray>>(this, kMethod30);
+    return Call<&I::Method30, Compound<ReadSqliteEventArray>>(this, kMethod30);
   }
 
  protected:
@@ -160,8 +173,9 @@ class OC_SqliteDatabase final : public OC_SqliteDatabase_imp,
   ZEL_PROXY_IDENTITY(OC_SqliteDatabase)
 
  private:
-  // Tells the server to release the database (system method 12) when the connection answers
-  // a ping; every failure there is swallowed. Then drains the lists under the connection lock.
+  // Tells the server to release the database (system method 12) when the proxy is of the
+  // connection's current session and the connection answers a ping; every failure there is
+  // swallowed. Then drains the lists under the connection lock.
   ~OC_SqliteDatabase() override;
 };
 

@@ -1,10 +1,7 @@
-// Result shapes and reader adaptors the SQLite stubs share: a String returned by value, one
-// value with no localization context, and the lock passed by the stub slots the client
-// answers.
+// Result shapes and reader adaptors the SQLite stubs share: a String returned by value, and
+// one value or value array with no localization context.
 #pragma once
 
-#include "platform/core/Mutex.h"
-#include "platform/core/Noncopyable.h"
 #include "platform/core/SmartPtr.h"
 #include "platform/packets/I_PacketRcv.h"
 #include "platform/strings/String.h"
@@ -33,20 +30,5 @@ inline void ReadPlainValue(I_PacketRcv* inReply, smart_ptr<I_Value>& outValue) {
 inline void ReadPlainValueArray(I_PacketRcv* inReply, smart_ptr<ValueList>& outValues) {
   ReadValueArray(inReply, outValues, nullptr);
 }
-
-// The part's connection lock for a scope, when the part has a connection.
-class HoldConnectionLock : noncopyable {
- public:
-  explicit HoldConnectionLock(const OC_Connectable_Imp& inPart)
-      : mLock(ConnectionLockOf(inPart.Connection().get())) {
-    if (mLock != nullptr) mLock->Enter();
-  }
-  ~HoldConnectionLock() {
-    if (mLock != nullptr) mLock->Leave();
-  }
-
- private:
-  Thread_Mutex_Win* mLock;
-};
 
 }  // namespace zel::osql

@@ -25,6 +25,20 @@ struct ExecutionResultShape {
   }
 };
 
+// The data of BindBlob (its pointer and size): u32 size, the bytes, then the bytes up to the
+// first 0 as single-byte text.
+struct BlobWithText {
+  using Params = remote::Types<const void*, uint32_t>;
+  void Put(I_PacketSnd& ioPacket) const {
+    ioPacket.PutU32(mSize);
+    ioPacket.PutBytes(mData, mSize);
+    ioPacket.PutStringA(static_cast<const char*>(mData), mTextLength);
+  }
+  const void* mData;
+  uint32_t mSize;
+  uint32_t mTextLength;
+};
+
 }  // namespace
 
 void OC_Gen_SqliteStatement::BindBlob(uint32_t inIndex, const void* inData, uint32_t inSize) {
@@ -35,12 +49,11 @@ void OC_Gen_SqliteStatement::BindBlob(uint32_t inIndex, const void* inData, uint
       zero != nullptr ? static_cast<uint32_t>(static_cast<const char*>(zero) -
                                               static_cast<const char*>(inData))
                       : inSize;
-  Call<void>(this, kBindBlob, inIndex, inSize, arg::Bytes{inData, inSize},
-             arg::TextA{static_cast<const char*>(inData), textLength});
+  Call<&I::BindBlob>(this, kBindBlob, inIndex, BlobWithText{inData, inSize, textLength});
 }
 
 ExecutionResult OC_SqliteStatement_imp::Method12() {
-  return Call<ExecutionResultShape>(this, kMethod12);
+  return Call<&I::Method12, ExecutionResultShape>(this, kMethod12);
 }
 
 OC_SqliteStatement_imp::Built OC_SqliteStatement_imp::MakeCursor(I_PacketRcv& ioReply,
@@ -116,8 +129,8 @@ smart_ptr<SqliteQueryResult> OC_SqliteStatement_imp::Execute(int16_t inLocation)
 }
 
 void OC_SqliteStatement_imp::CloseCursor(smart_ptr<I_SqliteCursor> inCursor) {
-  HoldConnectionLock hold(*this);
-  Call<void>(this, kCloseCursor, arg::Proxy(inCursor, "inCursor"));
+  HoldConnectionLock hold(Connection().get());
+  Call<&I::CloseCursor>(this, kCloseCursor, arg::Proxy(inCursor, "inCursor"));
   CloseCurrentCursor();
 }
 
@@ -128,7 +141,7 @@ void OC_SqliteStatement_imp::CloseCurrentCursor() noexcept {
 }
 
 smart_ptr<I_SqliteCursor> OC_SqliteStatement_imp::CurrentCursor() {
-  HoldConnectionLock hold(*this);
+  HoldConnectionLock hold(Connection().get());
   return mCurrentCursor;
 }
 

@@ -21,6 +21,7 @@
 #include "runtime/remote/ProxyIdentity.h"
 #include "runtime/remote/ProxyMakers.h"
 #include "runtime/remote/RemoteCall.h"
+#include "runtime/remote/RemoteSlots.h"
 #include "sqlite/SqliteCursor.h"
 #include "sqlite/SqliteShapes.h"
 
@@ -28,6 +29,7 @@ namespace zel::osql {
 
 class OC_Gen_SqliteStatement : public I_SqliteStatement, public OC_Connectable_Imp {
  public:
+  using I = I_SqliteStatement;
   static constexpr uint32_t kGetLong4 = 0xd0ceae6c;
   static constexpr uint32_t kGetString5 = 0xe8ed89ca;
   static constexpr uint32_t kGetString6 = 0x0d277500;
@@ -51,42 +53,52 @@ class OC_Gen_SqliteStatement : public I_SqliteStatement, public OC_Connectable_I
   static constexpr uint32_t kGetString24 = 0xbce3e6da;
   static constexpr uint32_t kExecute = 0xa2244cc4;
   static constexpr uint32_t kCloseCursor = 0xeb74df9c;
+  // Every slot after I_Unknown's, in slot order (7, 12, 22, 23, 25 and 26 are sent by the
+  // hand-written class).
+  static constexpr MethodSlot kMethods[] = {
+      {4, kGetLong4},    {5, kGetString5},   {6, kGetString6},     {7, kGetDatabase},
+      {8, kGetString8},  {9, kMethod9},      {10, kMethod10},      {11, kMethod11},
+      {12, kMethod12},   {13, kMethod13},    {14, kBindNull},      {15, kBindLong},
+      {16, kBindLLong},  {17, kBindDouble},  {18, kBindString},    {19, kBindBlob},
+      {20, kMethod20},   {21, kMethod21},    {22, kGetLLong22},    {23, kSelect},
+      {24, kGetString24}, {25, kExecute},    {26, kCloseCursor},
+  };
 
-  int32_t get_Long4(int32_t inValue) override { return Call<int32_t>(this, kGetLong4, inValue); }  // 4
-  const String& get_String5() override { return Call<String>(this, kGetString5); }           // 5
-  const String& get_String6() override { return Call<String>(this, kGetString6); }           // 6
+  int32_t get_Long4(int32_t inValue) override { return Call<&I::get_Long4>(this, kGetLong4, inValue); }  // 4
+  const String& get_String5() override { return Call<&I::get_String5>(this, kGetString5); }           // 5
+  const String& get_String6() override { return Call<&I::get_String6>(this, kGetString6); }           // 6
   smart_ptr<I_SqliteDatabase> get_Database() override { return Passed<I_SqliteDatabase>(); }  // 7
-  const String& get_String8() override { return Call<String>(this, kGetString8); }           // 8
-  void Method9() override { Call<void>(this, kMethod9); }                                    // 9
-  bool Method10() override { return Call<bool>(this, kMethod10); }                           // 10
-  void Method11() override { Call<void>(this, kMethod11); }                                  // 11
+  const String& get_String8() override { return Call<&I::get_String8>(this, kGetString8); }           // 8
+  void Method9() override { Call<&I::Method9>(this, kMethod9); }                                    // 9
+  bool Method10() override { return Call<&I::Method10>(this, kMethod10); }                           // 10
+  void Method11() override { Call<&I::Method11>(this, kMethod11); }                                  // 11
   ExecutionResult Method12() override {                                                      // 12
     local::PassConnectionLock(this);
     return ExecutionResult{};
   }
-  void Method13() override { Call<void>(this, kMethod13); }                                  // 13
-  void BindNull(uint32_t inIndex) override { Call<void>(this, kBindNull, inIndex); }         // 14
+  void Method13() override { Call<&I::Method13>(this, kMethod13); }                                  // 13
+  void BindNull(uint32_t inIndex) override { Call<&I::BindNull>(this, kBindNull, inIndex); }         // 14
   void BindLong(uint32_t inIndex, int32_t inValue) override {                                // 15
-    Call<void>(this, kBindLong, inIndex, inValue);
+    Call<&I::BindLong>(this, kBindLong, inIndex, inValue);
   }
   void BindLLong(uint32_t inIndex, int64_t inValue) override {                               // 16
-    Call<void>(this, kBindLLong, inIndex, inValue);
+    Call<&I::BindLLong>(this, kBindLLong, inIndex, inValue);
   }
   void BindDouble(uint32_t inIndex, double inValue) override {                               // 17
-    Call<void>(this, kBindDouble, inIndex, inValue);
+    Call<&I::BindDouble>(this, kBindDouble, inIndex, inValue);
   }
   void BindString(uint32_t inIndex, const String& inValue) override {                        // 18
-    Call<void>(this, kBindString, inIndex, inValue);
+    Call<&I::BindString>(this, kBindString, inIndex, inValue);
   }
   // The data's bytes, then the same data as single-byte text up to its first 0 byte within
   // inSize (all inSize bytes when it holds none). Null data with a size above 0 raises
   // xFeatureError 0xA000 and sends nothing.
   void BindBlob(uint32_t inIndex, const void* inData, uint32_t inSize) override;             // 19
   void Method20(smart_ptr<Values> inValues) override {                                       // 20
-    Call<void>(this, kMethod20, arg::Write<WriteValueArray>(inValues));
+    Call<&I::Method20>(this, kMethod20, arg::Write<WriteValueArray>(inValues));
   }
   void Method21(smart_ptr<ValueRows> inRows) override {                                      // 21
-    Call<void>(this, kMethod21, arg::Write<WriteValueArrayArray>(inRows));
+    Call<&I::Method21>(this, kMethod21, arg::Write<WriteValueArrayArray>(inRows));
   }
   int64_t get_LLong22() override {                                                           // 22
     local::PassConnectionLock(this);
@@ -95,7 +107,7 @@ class OC_Gen_SqliteStatement : public I_SqliteStatement, public OC_Connectable_I
   smart_ptr<I_SqliteCursor> Select(int16_t /*inLocation*/) override {                        // 23
     return Passed<I_SqliteCursor>();
   }
-  String get_String24() override { return Call<TextByValue>(this, kGetString24); }           // 24
+  String get_String24() override { return Call<&I::get_String24, TextByValue>(this, kGetString24); }           // 24
   smart_ptr<SqliteQueryResult> Execute(int16_t /*inLocation*/) override {                    // 25
     return Passed<SqliteQueryResult>();
   }
@@ -121,11 +133,11 @@ class OC_SqliteStatement_imp : public OC_Gen_SqliteStatement {
   // The live database proxy registered under the handle the server names; null for handle 0
   // or when none is registered.
   smart_ptr<I_SqliteDatabase> get_Database() override {                                      // 7
-    return Call<Object<MakeNullProxy<I_SqliteDatabase>>>(this, kGetDatabase);
+    return Call<&I::get_Database, Object<MakeNullProxy<I_SqliteDatabase>>>(this, kGetDatabase);
   }
   // Two i32, then the text only when the second is not 0.
   ExecutionResult Method12() override;                                                       // 12
-  int64_t get_LLong22() override { return Call<int64_t>(this, kGetLLong22); }                // 22
+  int64_t get_LLong22() override { return Call<&I::get_LLong22>(this, kGetLLong22); }                // 22
   // The cursor is built from the reply with the connection lock released, and becomes the
   // current cursor (the former one invalidated) only after the lock is taken back. An error
   // reply leaves the current cursor as it was.

@@ -178,6 +178,12 @@ TEST_F(SqliteDatabaseTest, TheLastReleaseTellsALiveServerOnly) {
   const size_t before = SessionRequests().size();
   database.reset();  // the connection is down: nothing is sent
   EXPECT_EQ(SessionRequests().size(), before);
+
+  database = Database();
+  mConnection->Close(true);
+  mConnection->Open();  // a new session, where the handle may name something else
+  database.reset();
+  EXPECT_EQ(Count(SessionRequests(), peer::sqlite::kRelease, kDatabase), 1u);  // the first only
 }
 
 TEST_F(SqliteDatabaseTest, Method22SendsWhetherALocationIsGivenAndItsPath) {
