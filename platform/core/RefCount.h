@@ -37,8 +37,12 @@ class RefCount {
 }  // namespace zel
 
 // Inside the body of a concrete class that has `static const zel::INTERFACE_ITEM sInterfaces[]`.
-// The count is the class's last member, after all its bases.
-#define ZEL_COUNTED_OBJECT(Class)                                                       \
+// The count is the class's last member, after all its bases. A class one of whose bases
+// declares AddRefIfLive (a proxy's connectable part, the notification center's host) uses
+// ZEL_COUNTED_PROXY instead, which overrides it.
+#define ZEL_COUNTED_OBJECT(Class) ZEL_COUNTED_OBJECT_LIVE(Class, )
+#define ZEL_COUNTED_PROXY(Class) ZEL_COUNTED_OBJECT_LIVE(Class, override)
+#define ZEL_COUNTED_OBJECT_LIVE(Class, LiveSpecifier)                                   \
  public:                                                                                \
   uint32_t AddRef() noexcept final { return mRefCount.Add(); }                          \
   uint32_t Release() noexcept final {                                                   \
@@ -50,7 +54,7 @@ class RefCount {
     return ::zel::InterfaceTableQueryInterface(static_cast<Class*>(this), Class::sInterfaces, \
                                                inId);                                   \
   }                                                                                     \
-  bool AddRefIfLive() noexcept { return mRefCount.AddIfLive(); }                        \
+  bool AddRefIfLive() noexcept LiveSpecifier { return mRefCount.AddIfLive(); }          \
   uint32_t RefCountValue() const noexcept { return mRefCount.Get(); }                   \
                                                                                         \
  private:                                                                               \

@@ -133,7 +133,7 @@ class OC_Connection final : public I_Connection,
   uint32_t get_Long13(uint32_t inValue) override;                                        // 13
   uint32_t get_Long14(uint32_t inValue) override;                                        // 14
 
-  ZEL_COUNTED_OBJECT(OC_Connection)
+  ZEL_COUNTED_PROXY(OC_Connection)
 
  private:
   // Opening (ConnectionOpen.cpp).

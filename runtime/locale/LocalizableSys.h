@@ -17,7 +17,7 @@ class OC_Localizable final : public OC_Localizable_Imp {
   // Takes the converter over; the part answers it from get_Converter.
   explicit OC_Localizable(std::unique_ptr<I_Converter> inConverter);
 
-  ZEL_COUNTED_OBJECT(OC_Localizable)
+  ZEL_COUNTED_PROXY(OC_Localizable)
 
  private:
   ~OC_Localizable() override;

@@ -83,7 +83,7 @@ class ProxyRegistration : noncopyable {
 // registration is destroyed first, so the entry leaves while a racing lookup can still read the
 // count (0, a miss), before any part of the object is gone.
 #define ZEL_PROXY_IDENTITY(Class)                                                  \
-  ZEL_COUNTED_OBJECT(Class)                                                        \
+  ZEL_COUNTED_PROXY(Class)                                                         \
  public:                                                                           \
   ::zel::ProxyRegistration& Registration() noexcept { return mProxyRegistration; } \
                                                                                    \

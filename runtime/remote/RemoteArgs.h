@@ -218,7 +218,7 @@ class ProxyOrZero {
 template <class Interface>
 ProxyOrZero(const smart_ptr<Interface>&) -> ProxyOrZero<Interface>;
 
-OSTRANA_EXPORT [[noreturn]] void RefuseProxy(const char* inName, const char* inRefusal);
+[[noreturn]] OSTRANA_EXPORT void RefuseProxy(const char* inName, const char* inRefusal);
 
 template <class Interface>
 uint64_t Proxy<Interface>::Check(const OC_Connectable_Imp& inCaller) const {

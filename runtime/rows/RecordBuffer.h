@@ -71,7 +71,7 @@ class RecordBuffer_Imp : public I_RecordBuffer, public OC_Connectable_Imp, nonco
   void Invalidate() override {}
   bool get_IsPositioned() const override { return true; }
 
-  ZEL_COUNTED_OBJECT(RecordBuffer_Imp)
+  ZEL_COUNTED_PROXY(RecordBuffer_Imp)
 
  protected:
   // The list is not counted by the buffer: its owner keeps it alive. The connection is kept

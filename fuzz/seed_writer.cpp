@@ -1,0 +1,251 @@
+// Writes the fuzz targets' seed corpus, fuzz/corpus/<target>/<name>, from the wire forms: each
+// seed is the target's control bytes followed by frames and parameters made with the test
+// peer's own codec. Run by scripts/fuzz-seeds.sh (and scripts/fuzz.sh); the files it writes are
+// kept in the repository, so a change here shows as a change of the seeds.
+//
+// Usage: fuzz_seed_writer <corpus folder>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/fuzz_support.h"
+#include "platform/values/ValueTypes.h"
+#include "tests/peer/wire_codec.h"
+#include "tests/support/value_cases.h"
+
+namespace {
+
+using peer::Bytes;
+using peer::ParamWriter;
+
+std::filesystem::path gCorpus;
+
+Bytes Cat(std::initializer_list<Bytes> inParts) {
+  Bytes all;
+  for (const Bytes& part : inParts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+void Seed(const std::string& inTarget, const std::string& inName, const Bytes& inBytes) {
+  const std::filesystem::path folder = gCorpus / inTarget;
+  std::filesystem::create_directories(folder);
+  std::ofstream out(folder / inName, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(inBytes.data()), static_cast<std::streamsize>(inBytes.size()));
+}
+
+// A reply frame (code 79 unless given), 32-bit handles unless asked.
+Bytes Reply(const ParamWriter& inParams, uint32_t inCommand = 79, uint16_t inVersion = 0x378,
+            bool inWide = false) {
+  return peer::EncodePlain(inParams.ToFrame(0, inCommand, inVersion), inWide);
+}
+
+// The value form: bool present, u32 type, u32 length, bool nullable, u16 compare type (from
+// 0x369), [compound: the sub-values], bool is-null, own bytes.
+Bytes ValueForm(uint32_t inType, uint32_t inLength, const Bytes& inOwn, bool inCompareType = true) {
+  ParamWriter w;
+  w.Bool(true).U32(inType).U32(inLength).Bool(true);
+  if (inCompareType) w.U16(0);
+  if (inType == zel::kTypeCompound) {
+    w.U32(2).Bool(true).U32(zel::kTypeLong).U32(4).Bool(false).U16(0).Bool(false).U32(7);
+    w.Bool(true).U32(zel::kTypeString).U32(10).Bool(true).U16(0).Bool(false).StrA("abc");
+  }
+  w.Bool(false).Raw(inOwn);
+  return w.bytes();
+}
+
+// Magic, u32 total length 0x0FFFFFF0, u16 version 0x378: the head of a plain frame, no more.
+Bytes FrameHeaderOnly() { return ParamWriter().U32(0xF2F2F2F2).U32(0x0FFFFFF0).U16(0x378).bytes(); }
+
+void FrameSeeds() {
+  // flags, time-out position, read count, reads (7 u32, 15 String, 19 new UTF-16 text, 12 handle)
+  const Bytes reads = {7, 15, 19, 12, 2, 5, 11, 9};
+  const Bytes head = Cat({{0, 0, static_cast<uint8_t>(reads.size())}, reads});
+  ParamWriter p;
+  p.U32(0x01020304).StrA("abc").StrW(u"\u0142d").U32(5).U8(1).U16(2).U64(3).F64(1.5);
+  Seed("frame", "plain", Cat({head, Reply(p)}));
+  Seed("frame", "compressed", Cat({head, peer::EncodeCompressed(p.ToFrame(0, 79), false)}));
+  Bytes pieces = head;
+  pieces[0] = 1 << 3;  // the compressor takes 7 bytes at a time
+  Seed("frame", "compressed-pieces", Cat({pieces, peer::EncodeCompressed(p.ToFrame(0, 79), false)}));
+  ParamWriter wide(true);
+  wide.U32(1).StrA("abc").StrW(u"x").Id(0x100000005);
+  Bytes wideHead = head;
+  wideHead[0] = 1;
+  Seed("frame", "wide-handles", Cat({wideHead, peer::EncodePlain(wide.ToFrame(0x0A0B0C0D0E0F, 79), true)}));
+  Bytes owed = head;
+  owed[0] = 2;
+  Seed("frame", "owed-reply", Cat({owed, Reply(ParamWriter().U32(9)), Reply(p)}));
+  Bytes early = head;
+  early[0] = 4;  // a time-out before the magic: the reply stays owed
+  Seed("frame", "timeout-before-magic", Cat({early, Reply(p)}));
+  Bytes middle = head;
+  middle[0] = 4;
+  middle[1] = 12;  // a time-out inside the header
+  Seed("frame", "timeout-in-frame", Cat({middle, Reply(p)}));
+  // Found by this target: a 10-byte plain header stating a frame of 0x0FFFFFF0 bytes makes the
+  // receiver allocate all of it before any of it arrives; so does a compressed head stating
+  // that plain length with 0 compressed bytes.
+  Seed("frame", "crash-frame-header-room", Cat({{0, 0, 0}, FrameHeaderOnly()}));
+  Seed("frame", "crash-compressed-header-room",
+       Cat({{0, 0, 0}, ParamWriter().U32(0xF5F5F5F5).U32(20).U32(0x0FFFFFF0).U32(0).bytes()}));
+  Seed("frame", "version-too-high", Cat({head, Reply(p, 79, 0x379)}));
+  Seed("frame", "strings-every-read", Cat({{0, 0, 6, 15, 16, 17 + 24 * 4, 18 + 24 * 4, 19, 20},
+                                           Reply(ParamWriter().StrA("ab").StrW(u"cd").StrA("ef")
+                                                     .StrW(u"gh").StrA("ij").StrW(u"kl"))}));
+}
+
+void CompoundSeeds() {
+  auto seed = [](const std::string& inName, uint8_t inChoice, const Bytes& inParams, uint8_t inFlags = 0) {
+    Seed("compound", inName, Cat({{inChoice, inFlags}, inParams}));
+  };
+  seed("value-string", 0, ValueForm(zel::kTypeString, 20, ParamWriter().StrW(u"xyz").bytes()));
+  seed("value-old-level", 0, ValueForm(zel::kTypeLong, 4, ParamWriter().U32(9).bytes(), false), 2);
+  seed("value-compound", 0, ValueForm(zel::kTypeCompound, 0, {}));
+  const Bytes one = ValueForm(zel::kTypeLong, 4, ParamWriter().U32(9).bytes());
+  seed("value-array", 1, Cat({ParamWriter().U32(2).bytes(), one, one}));
+  seed("value-rows", 2, Cat({ParamWriter().U32(1).U32(2).bytes(), one, one}));
+  seed("row-set", 3, ParamWriter().Bool(true).U32(3).U32(1).U32(5).U32(9).bytes());
+  seed("array-set", 4, ParamWriter().Bool(true).U32(0).U32(2).U32(1).U32(5).bytes());
+  seed("strings", 5, ParamWriter().U32(2).StrA("ab").StrW(u"cd").bytes());
+  seed("numbers", 6, ParamWriter().U32(2).U32(1).U32(2).bytes());
+  seed("date-format", 7, ParamWriter().U16('.').U16(':').U16(1).U16(2).U16(3).U32(4).U32(5).U32(6).bytes());
+  seed("properties", 8, ParamWriter().U32(2).StrA("a").U32(2).U32(5).StrA("b").U32(4).StrA("x").bytes());
+  seed("notifications", 9, ParamWriter().U32(1).U32(4).StrA("s").StrW(u"t").bytes());
+  seed("bit-set", 10, ParamWriter().U32(12).U8(0xA5).U8(0xF0).bytes());
+  seed("dump-result", 11, ParamWriter().Bool(true).U16(5).U32(1).U32(2).U32(1).StrA("w").U32(1).StrA("o").bytes());
+  seed("import-result", 12, ParamWriter().Bool(true).U16(5).U32(1).U32(1).StrA("w").U32(1).StrA("o").bytes());
+  seed("events", 13, ParamWriter().U32(1).U32(4).StrA("s").StrA("t").bytes());
+  seed("notification", 14, ParamWriter().U32(4).StrA("s").StrW(u"t").bytes());
+}
+
+void ValueSeeds() {
+  for (const zel::test::OwnBytesCase& kind : zel::test::kOwnBytesCases) {
+    std::string name = std::string("value-") + kind.name;
+    for (char& c : name) c = c == ' ' ? '-' : c;
+    const Bytes form = ValueForm(kind.type, kind.length, kind.bytes);
+    const Bytes other = ValueForm(zel::kTypeString, 20, ParamWriter().StrA("other").bytes());
+    Seed("values", name, Cat({{0}, form, other}));
+  }
+  Seed("values", "value-compound", Cat({{0}, ValueForm(zel::kTypeCompound, 0, {})}));
+  // Found by this target: a null VarBinary at level 0x360 (no compare type) whose descriptor
+  // announces 0x216600 bytes gets that much room although none arrived.
+  Seed("values", "crash-descriptor-length-room",
+       Cat({{2}, ParamWriter().Bool(true).U32(zel::kTypeVarBinary).U32(0x216600).Bool(true)
+                     .Bool(true).bytes()}));
+  Seed("values", "value-old-level",
+       Cat({{2}, ValueForm(zel::kTypeVarChar, 10, ParamWriter().StrA("ab").bytes(), false)}));
+}
+
+// Frames of a file exchange: target 0, version 0x300.
+Bytes Exchange(uint32_t inCommand, const ParamWriter& inParams = ParamWriter()) {
+  return peer::EncodePlain(inParams.ToFrame(0, inCommand, 0x300), false);
+}
+Bytes Chunk(const std::string& inBytes, uint64_t inStillToCome) {
+  ParamWriter p;
+  p.U32(static_cast<uint32_t>(inBytes.size())).U64(inStillToCome)
+      .Raw(Bytes(inBytes.begin(), inBytes.end()));
+  return Exchange(15, p);
+}
+
+void TransferSeeds() {
+  const Bytes done = Reply(ParamWriter());
+  Seed("transfer", "contents-download", Cat({{0}, Reply(ParamWriter().U64(5).Raw(Bytes{'h', 'e', 'l', 'l', 'o'}))}));
+  Seed("transfer", "contents-upload", Cat({{4}, done}));
+  Seed("transfer", "chunks-download", Cat({{1}, Chunk("abc", 2), Chunk("de", 0), done}));
+  Seed("transfer", "chunks-upload", Cat({{5}, Exchange(79), done}));
+  Seed("transfer", "ready-chunks-download", Cat({{2}, Exchange(79), Chunk("hello", 0), done}));
+  Seed("transfer", "ready-chunks-upload", Cat({{6}, Exchange(79), Exchange(79), done}));
+  Seed("transfer", "ready-refused", Cat({{2}, Exchange(87), done}));
+  // Found by this target: the head of a frame of 0x0FFFFFF0 bytes where a chunk is due.
+  Seed("transfer", "crash-frame-header-room", Cat({{1}, FrameHeaderOnly()}));
+  Seed("transfer", "error-reply", Cat({{2}, Reply(ParamWriter().U32(0x5A5).StrA("no such file"), 2)}));
+}
+
+Bytes Rows(uint32_t inFirst, uint32_t inCount) {
+  ParamWriter p;
+  p.Bool(true).U32(inCount);
+  for (uint32_t r = inFirst; r < inFirst + inCount; ++r) p.U32(r).U32(r * 10).StrA("row " + std::to_string(r));
+  return Reply(p, 10);
+}
+
+void RecordSeeds() {
+  // kind, capacity, record count, move count, moves (0 first, 1 last, 2 next, 3 previous,
+  // 4 + 9k go to record k, 5 set values and append, 6 set values and update, 7 delete,
+  // 8 prepare a new record)
+  Seed("records", "dynamic", Cat({{0, 3, 5, 4, 0, 2, 2, 2}, Rows(1, 3), Rows(4, 2)}));
+  Seed("records", "dynamic-last", Cat({{0, 2, 5, 2, 1, 3}, Rows(4, 2), Rows(2, 2)}));
+  Seed("records", "dynamic-by-key", Cat({{1, 2, 4, 3, 0, 2, 2}, Rows(1, 2), Rows(3, 2)}));
+  Seed("records", "dynamic-goto", Cat({{0, 2, 9, 1, 4 + 9 * 7}, Rows(7, 2)}));
+  Seed("records", "cached", Cat({{2, 1, 3, 3, 0, 2, 2}, Rows(1, 1), Rows(2, 1), Rows(3, 1)}));
+  Seed("records", "static", Cat({{3, 1, 3, 3, 0, 2, 1},
+                                  Reply(ParamWriter().U32(1).U32(10).StrA("row 1").U32(2).U32(20)
+                                            .StrA("row 2").U32(3).U32(30).StrA("row 3"))}));
+  Seed("records", "edits", Cat({{0, 2, 3, 5, 0, 5, 6, 7, 5}, Rows(1, 2), Rows(3, 1)}));
+  // A record prepared in a buffer of one row navigating by key, then a row reply cut short
+  // after the first field (First fails with 0x82515), then the prepared record appended.
+  Seed("records", "short-row-then-append",
+       Cat({{1, 1, 3, 3, 8, 0, 5}, Reply(ParamWriter().Bool(true).U32(1).U32(1), 10)}));
+  Seed("records", "no-rows", Cat({{0, 3, 5, 1, 0}, Reply(ParamWriter().Bool(false), 10)}));
+  // Found by this target: the head of a frame of 0x0FFFFFF0 bytes as the row reply.
+  Seed("records", "crash-frame-header-room", Cat({{0, 3, 5, 1, 0}, FrameHeaderOnly()}));
+  Seed("records", "error-reply", Cat({{0, 3, 5, 1, 0}, Reply(ParamWriter().U32(0x70504).StrA("gone"), 2)}));
+}
+
+void OpeningSeeds() {
+  using zel::fuzz::OpeningFor;
+  Seed("opening", "level-888", OpeningFor(0x378));
+  Seed("opening", "level-864", OpeningFor(0x360));
+  Seed("opening", "level-768", OpeningFor(0x300));
+  Bytes wide = ParamWriter().U32(0x64646464).U64(0x100000007).bytes();
+  const Bytes level = peer::EncodePlain(ParamWriter(true).I16(0x378).ToFrame(0, 79), true);
+  const Bytes login = peer::EncodePlain(ParamWriter(true).U16(0).ToFrame(0, 79), true);
+  Seed("opening", "wide-handles", Cat({wide, level, login}));
+  // Found by this target: the head of a frame of 0x0FFFFFF0 bytes as the level reply.
+  Seed("opening", "crash-frame-header-room", Cat({zel::fuzz::Greeting(7), FrameHeaderOnly()}));
+  Seed("opening", "refused", ParamWriter().U32(0xDDDDDDDD).bytes());
+  // The level query refused: the version text is asked for instead.
+  Seed("opening", "version-text",
+       Cat({zel::fuzz::Greeting(7), Reply(ParamWriter().U32(0x5000).StrA("unknown"), 2),
+            Reply(ParamWriter().StrA("3.6.0")), Reply(ParamWriter())}));
+  Seed("opening", "login-refused",
+       Cat({zel::fuzz::Greeting(7), Reply(ParamWriter().I16(0x378)),
+            Reply(ParamWriter().U32(0x2C000), 2)}));
+  Seed("opening", "compressed-login",
+       Cat({zel::fuzz::Greeting(7), Reply(ParamWriter().I16(0x378)),
+            peer::EncodeCompressed(ParamWriter().U16(0).ToFrame(0, 79), false)}));
+}
+
+void TextSeeds() {
+  Seed("text", "utf8", Bytes{0, 32, 'a', 0xC5, 0x82, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80});
+  Seed("text", "utf8-malformed", Bytes{0, 32, 'a', 0xC0, 0x80, 0xED, 0xA0, 0x80});
+  Seed("text", "utf8-no-room", Bytes{0, 3, 'a', 'b', 'c', 'd'});
+  Seed("text", "utf16-surrogates", Bytes{0, 32, 0xD8, 0x3D, 0xDE, 0x00, 0xDC, 0x00, 0x00, 'a'});
+  // String operations: op, argument, operands.
+  Seed("text", "strings", Bytes{1, /* append */ 0, 3, 0, 'a', 0, 'b', 0x01, 0x42,
+                                /* char */ 1, 0, 0, 'c', /* insert */ 4, 1, 0, 'x', 0, 'y',
+                                /* find */ 6, 0, 0, 'y', /* remove */ 5, 1, 2,
+                                /* find text */ 8, 0, 0, 'b', 0x01, 0x42,
+                                /* left */ 2, 2, /* right */ 3, 1, /* compare */ 9, 0,
+                                /* buffer */ 10, 5, /* charAt */ 7, 3});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    return 2;
+  }
+  gCorpus = argv[1];
+  FrameSeeds();
+  CompoundSeeds();
+  ValueSeeds();
+  TransferSeeds();
+  RecordSeeds();
+  OpeningSeeds();
+  TextSeeds();
+  return 0;
+}
