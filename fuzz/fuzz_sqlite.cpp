@@ -86,7 +86,8 @@ void Exercise(osql::I_SqliteCursor& ioCursor, bool inClient) {
 void ReadCursor(I_PacketRcv& ioReply, int16_t inLocation) {
   smart_ptr<osql::I_SqliteStatement> statement = osql::MakeSqliteStatementProxy(5, nullptr);
   smart_ptr<osql::I_SqliteCursor> cursor;
-  if (!Sound([&] { cursor = MakeCursor(ioReply, inLocation, statement); }, {err::kMalformedFrame})) {
+  if (!Sound([&] { cursor = MakeCursor(ioReply, inLocation, statement); },
+             {err::kMalformedFrame})) {
     return;
   }
   if (cursor) Exercise(*cursor, inLocation == 1);
@@ -115,8 +116,10 @@ void ReadExecute(I_PacketRcv& ioReply) {
 
 void ReadBlob(I_PacketRcv& ioReply, uint16_t inCount, const Bytes& inParams) {
   std::vector<uint8_t> buffer(inCount, 0xEE);
-  if (!Sound([&] { osql::ReadBlobBytes(ioReply, buffer.data(), inCount); }, {err::kMalformedFrame})) {
-    for (uint8_t byte : buffer) Check(byte == 0xEE, "a failed BLOB read leaves the buffer untouched");
+  if (!Sound([&] { osql::ReadBlobBytes(ioReply, buffer.data(), inCount); },
+             {err::kMalformedFrame})) {
+    for (uint8_t byte : buffer)
+      Check(byte == 0xEE, "a failed BLOB read leaves the buffer untouched");
     return;
   }
   Check(inCount <= inParams.size() &&
@@ -136,11 +139,21 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
   const fuzz::Bytes params(rest.begin(), rest.end());
   test::ReplyOf reply(params);
   switch (choice) {
-    case 0: fuzz::ReadColumns(*reply.get()); break;
-    case 1: fuzz::ReadCursor(*reply.get(), 1); break;
-    case 2: fuzz::ReadCursor(*reply.get(), 2); break;
-    case 3: fuzz::ReadExecute(*reply.get()); break;
-    default: fuzz::ReadBlob(*reply.get(), count, params); break;
+    case 0:
+      fuzz::ReadColumns(*reply.get());
+      break;
+    case 1:
+      fuzz::ReadCursor(*reply.get(), 1);
+      break;
+    case 2:
+      fuzz::ReadCursor(*reply.get(), 2);
+      break;
+    case 3:
+      fuzz::ReadExecute(*reply.get());
+      break;
+    default:
+      fuzz::ReadBlob(*reply.get(), count, params);
+      break;
   }
   return 0;
 }

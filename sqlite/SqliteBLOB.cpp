@@ -31,7 +31,8 @@ const INTERFACE_ITEM OC_SqliteBLOB::sInterfaces[] = {
     kInterfaceEnd,
 };
 
-smart_ptr<I_SqliteBLOB> MakeSqliteBLOBProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection) {
+smart_ptr<I_SqliteBLOB> MakeSqliteBLOBProxy(uint64_t inHandle,
+                                            smart_ptr<I_Connection> inConnection) {
   return MakeProxy<OC_SqliteBLOB, I_SqliteBLOB>(inHandle, std::move(inConnection));
 }
 

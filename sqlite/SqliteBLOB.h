@@ -41,9 +41,15 @@ class OC_Gen_SqliteBLOB : public I_SqliteBLOB, public OC_Connectable_Imp {
     local::PassConnectionLock(this);
     return local::Null<I_SqliteDatabase>();
   }
-  int32_t get_Long5() override { return Call<&I::get_Long5>(this, kGetLong5); }                    // 5
-  int64_t get_LLong6() override { return Call<&I::get_LLong6>(this, kGetLLong6); }                  // 6
-  void put_LLong7(int64_t inValue) override { Call<&I::put_LLong7>(this, kPutLLong7, inValue); }       // 7
+  int32_t get_Long5() override {                                                            // 5
+    return Call<&I::get_Long5>(this, kGetLong5);
+  }
+  int64_t get_LLong6() override {                                                           // 6
+    return Call<&I::get_LLong6>(this, kGetLLong6);
+  }
+  void put_LLong7(int64_t inValue) override {                                               // 7
+    Call<&I::put_LLong7>(this, kPutLLong7, inValue);
+  }
   void Read(void*, uint32_t, uint32_t) override { local::PassConnectionLock(this); }         // 8
   void Write(const void*, uint32_t, uint32_t) override { local::PassConnectionLock(this); }  // 9
 
@@ -80,6 +86,7 @@ class OC_SqliteBLOB final : public OC_SqliteBLOB_imp, public ForeignPlugin_imp, 
 };
 
 // A new BLOB handle proxy on the handle, entered in the registry unless the handle is there.
-smart_ptr<I_SqliteBLOB> MakeSqliteBLOBProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
+smart_ptr<I_SqliteBLOB> MakeSqliteBLOBProxy(uint64_t inHandle,
+                                            smart_ptr<I_Connection> inConnection);
 
 }  // namespace zel::osql

@@ -120,8 +120,7 @@ smart_ptr<I_Value> OC_SqliteCursor_Client::get_Value(uint32_t inColumn) {
   const smart_ptr<I_SqliteStatement> statement = RequireStatement();
   // A row may hold fewer values than the cursor has columns: it is checked too.
   const SqliteRow* row = mPosition != 0 ? (*mRows)[mPosition - 1].get() : nullptr;
-  if (inColumn >= Columns().mLists[2].size() ||
-      (row != nullptr && inColumn >= row->get_Count()) ||
+  if (inColumn >= Columns().mLists[2].size() || (row != nullptr && inColumn >= row->get_Count()) ||
       (mPosition != 0 && row == nullptr)) {
     RaiseCursorError(statement->get_String6(), u"inColumnIndex is out of bound");
   }
@@ -131,8 +130,8 @@ smart_ptr<I_Value> OC_SqliteCursor_Client::get_Value(uint32_t inColumn) {
 
 smart_ptr<I_SqliteCursor> MakeSqliteCursorProxy(uint64_t inHandle,
                                                 smart_ptr<I_Connection> inConnection,
-                                                smart_ptr<StatementLink> inLink,
-                                                int16_t inLocation, I_PacketRcv& ioReply) {
+                                                smart_ptr<StatementLink> inLink, int16_t inLocation,
+                                                I_PacketRcv& ioReply) {
   if (inLocation == 1) {
     return MakeProxy<OC_SqliteCursor_Client, I_SqliteCursor>(
         inHandle, std::move(inConnection), [&](OC_SqliteCursor_Client& ioCursor) {

@@ -58,7 +58,9 @@ class OC_Gen_SqliteCursor : public I_SqliteCursor, public OC_Connectable_Imp {
       {16, kNext},            {17, kPrev},            {18, kGetValue},
   };
 
-  uint32_t get_ColumnCount() override { return Call<&I::get_ColumnCount>(this, kGetColumnCount); }      // 4
+  uint32_t get_ColumnCount() override {                                                     // 4
+    return Call<&I::get_ColumnCount>(this, kGetColumnCount);
+  }
   const String& get_ColumnString5(uint32_t inColumn) override {                               // 5
     return Call<&I::get_ColumnString5>(this, kGetColumnString5, inColumn);
   }
@@ -74,16 +76,30 @@ class OC_Gen_SqliteCursor : public I_SqliteCursor, public OC_Connectable_Imp {
   String get_String9(uint32_t inValue) override {                                            // 9
     return Call<&I::get_String9, TextByValue>(this, kGetString9, inValue);
   }
-  uint32_t get_RecordCount() override { return Call<&I::get_RecordCount>(this, kGetRecordCount); }      // 10
-  uint32_t get_Position() override { return Call<&I::get_Position>(this, kGetPosition); }            // 11
-  bool put_Position(uint32_t inRow) override { return Call<&I::put_Position>(this, kPutPosition, inRow); }  // 12
+  uint32_t get_RecordCount() override {                                                     // 10
+    return Call<&I::get_RecordCount>(this, kGetRecordCount);
+  }
+  uint32_t get_Position() override {                                                        // 11
+    return Call<&I::get_Position>(this, kGetPosition);
+  }
+  bool put_Position(uint32_t inRow) override {                                              // 12
+    return Call<&I::put_Position>(this, kPutPosition, inRow);
+  }
   smart_ptr<I_SqliteStatement> get_Statement() override {                                    // 13
     return local::Null<I_SqliteStatement>();
   }
-  bool First() override { return Call<&I::First>(this, kFirst); }                                 // 14
-  bool Last() override { return Call<&I::Last>(this, kLast); }                                   // 15
-  bool Next() override { return Call<&I::Next>(this, kNext); }                                   // 16
-  bool Prev() override { return Call<&I::Prev>(this, kPrev); }                                   // 17
+  bool First() override {                                                                   // 14
+    return Call<&I::First>(this, kFirst);
+  }
+  bool Last() override {                                                                    // 15
+    return Call<&I::Last>(this, kLast);
+  }
+  bool Next() override {                                                                    // 16
+    return Call<&I::Next>(this, kNext);
+  }
+  bool Prev() override {                                                                    // 17
+    return Call<&I::Prev>(this, kPrev);
+  }
   smart_ptr<I_Value> get_Value(uint32_t inColumn) override {                                 // 18
     return Call<&I::get_Value, Compound<ReadPlainValue>>(this, kGetValue, inColumn);
   }

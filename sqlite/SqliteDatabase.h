@@ -68,34 +68,74 @@ class OC_Gen_SqliteDatabase : public I_SqliteDatabase, public OC_Connectable_Imp
       {28, kOpenBLOB},        {29, kCloseBLOB},       {30, kMethod30},
   };
 
-  int64_t get_LLong4() override { return Call<&I::get_LLong4>(this, kGetLLong4); }                  // 4
-  int32_t get_Long5(int32_t inValue) override { return Call<&I::get_Long5>(this, kGetLong5, inValue); }  // 5
-  int32_t get_Long6(int32_t inValue) override { return Call<&I::get_Long6>(this, kGetLong6, inValue); }  // 6
-  uint32_t get_Long7() override { return Call<&I::get_Long7>(this, kGetLong7); }                  // 7
-  uint32_t get_Long8() override { return Call<&I::get_Long8>(this, kGetLong8); }                  // 8
-  int64_t get_LLong9() override { return Call<&I::get_LLong9>(this, kGetLLong9); }                  // 9
-  bool get_Bool10() override { return Call<&I::get_Bool10>(this, kGetBool10); }                        // 10
-  bool get_Bool11() override { return Call<&I::get_Bool11>(this, kGetBool11); }                        // 11
-  bool get_Bool12() override { return Call<&I::get_Bool12>(this, kGetBool12); }                        // 12
-  const String& get_String13() override { return Call<&I::get_String13>(this, kGetString13); }         // 13
-  void put_Bool14(bool inValue) override { Call<&I::put_Bool14>(this, kPutBool14, inValue); }          // 14
-  bool get_Bool15() override { return Call<&I::get_Bool15>(this, kGetBool15); }                        // 15
-  void put_Bool16(bool inValue) override { Call<&I::put_Bool16>(this, kPutBool16, inValue); }          // 16
-  bool get_Bool17() override { return Call<&I::get_Bool17>(this, kGetBool17); }                        // 17
-  void Method18() override { Call<&I::Method18>(this, kMethod18); }                                  // 18
-  void Method19() override { Call<&I::Method19>(this, kMethod19); }                                  // 19
-  void Close() override { Call<&I::Close>(this, kClose); }                                        // 20
-  void Method21() override { Call<&I::Method21>(this, kMethod21); }                                  // 21
+  int64_t get_LLong4() override {                                                           // 4
+    return Call<&I::get_LLong4>(this, kGetLLong4);
+  }
+  int32_t get_Long5(int32_t inValue) override {                                             // 5
+    return Call<&I::get_Long5>(this, kGetLong5, inValue);
+  }
+  int32_t get_Long6(int32_t inValue) override {                                             // 6
+    return Call<&I::get_Long6>(this, kGetLong6, inValue);
+  }
+  uint32_t get_Long7() override {                                                           // 7
+    return Call<&I::get_Long7>(this, kGetLong7);
+  }
+  uint32_t get_Long8() override {                                                           // 8
+    return Call<&I::get_Long8>(this, kGetLong8);
+  }
+  int64_t get_LLong9() override {                                                           // 9
+    return Call<&I::get_LLong9>(this, kGetLLong9);
+  }
+  bool get_Bool10() override {                                                              // 10
+    return Call<&I::get_Bool10>(this, kGetBool10);
+  }
+  bool get_Bool11() override {                                                              // 11
+    return Call<&I::get_Bool11>(this, kGetBool11);
+  }
+  bool get_Bool12() override {                                                              // 12
+    return Call<&I::get_Bool12>(this, kGetBool12);
+  }
+  const String& get_String13() override {                                                   // 13
+    return Call<&I::get_String13>(this, kGetString13);
+  }
+  void put_Bool14(bool inValue) override {                                                  // 14
+    Call<&I::put_Bool14>(this, kPutBool14, inValue);
+  }
+  bool get_Bool15() override {                                                              // 15
+    return Call<&I::get_Bool15>(this, kGetBool15);
+  }
+  void put_Bool16(bool inValue) override {                                                  // 16
+    Call<&I::put_Bool16>(this, kPutBool16, inValue);
+  }
+  bool get_Bool17() override {                                                              // 17
+    return Call<&I::get_Bool17>(this, kGetBool17);
+  }
+  void Method18() override {                                                                // 18
+    Call<&I::Method18>(this, kMethod18);
+  }
+  void Method19() override {                                                                // 19
+    Call<&I::Method19>(this, kMethod19);
+  }
+  void Close() override {                                                                   // 20
+    Call<&I::Close>(this, kClose);
+  }
+  void Method21() override {                                                                // 21
+    Call<&I::Method21>(this, kMethod21);
+  }
   // Sends nothing; the reply's file contents are written into the location.
   void Method22(smart_ptr<I_Location> inLocation) override;                                 // 22
   smart_ptr<I_SqliteStatement> CreateStatement(const String&) override {                    // 23
     return Passed<I_SqliteStatement>();
   }
-  void CloseStatement(smart_ptr<I_SqliteStatement>) override { local::PassConnectionLock(this); }  // 24
+  void CloseStatement(smart_ptr<I_SqliteStatement>) override {                              // 24
+    local::PassConnectionLock(this);
+  }
   smart_ptr<I_SqliteStatement> GetStatement(uint32_t) override {                            // 25
     return Passed<I_SqliteStatement>();
   }
-  void Method26(const String& inText) override { Call<&I::Method26>(this, kMethod26, inText); }      // 26
+  void Method26(const String& inText) override {                                            // 26
+    Call<&I::Method26>(this, kMethod26, inText);
+  }
   smart_ptr<Values> Method27(smart_ptr<Texts> inTexts) override {                            // 27
     return Call<&I::Method27, Compound<ReadPlainValueArray>>(this, kMethod27,
                                                arg::Write<WriteStringArray>(inTexts));

@@ -46,9 +46,9 @@ void OC_Gen_SqliteStatement::BindBlob(uint32_t inIndex, const void* inData, uint
   // The text part ends at the first 0 byte, and never goes past the size.
   const void* zero = inSize > 0 ? std::memchr(inData, 0, inSize) : nullptr;
   const uint32_t textLength =
-      zero != nullptr ? static_cast<uint32_t>(static_cast<const char*>(zero) -
-                                              static_cast<const char*>(inData))
-                      : inSize;
+      zero != nullptr
+          ? static_cast<uint32_t>(static_cast<const char*>(zero) - static_cast<const char*>(inData))
+          : inSize;
   Call<&I::BindBlob>(this, kBindBlob, inIndex, BlobWithText{inData, inSize, textLength});
 }
 
@@ -57,12 +57,13 @@ ExecutionResult OC_SqliteStatement_imp::Method12() {
 }
 
 OC_SqliteStatement_imp::Built OC_SqliteStatement_imp::MakeCursor(I_PacketRcv& ioReply,
-                                                                  int16_t inLocation) {
+                                                                 int16_t inLocation) {
   Built built;
   const uint64_t handle = ioReply.ReadId();
   if (handle == 0) return built;
   if (smart_ptr<I_Connectable> found = FindLiveProxy(*this, handle)) {
-    auto* cursor = static_cast<I_SqliteCursor*>(found->QueryInterface(I_SqliteCursor::kInterfaceId));
+    auto* cursor =
+        static_cast<I_SqliteCursor*>(found->QueryInterface(I_SqliteCursor::kInterfaceId));
     OC_SqliteCursor_imp* part = SqliteCursorPartOf(cursor);
     // A cursor of this statement is replaced on install anyway, and an invalid one holds the
     // rows of an earlier select: both give way to a cursor built from this reply.
@@ -72,9 +73,8 @@ OC_SqliteStatement_imp::Built OC_SqliteStatement_imp::MakeCursor(I_PacketRcv& io
     }
     if (part != nullptr) built.mFormer = smart_ptr<I_SqliteCursor>(cursor);
   }
-  built.mCursor = MakeSqliteCursorProxy(handle, Connection(),
-                                        smart_ptr<StatementLink>(new StatementLink(this)),
-                                        inLocation, ioReply);
+  built.mCursor = MakeSqliteCursorProxy(
+      handle, Connection(), smart_ptr<StatementLink>(new StatementLink(this)), inLocation, ioReply);
   return built;
 }
 

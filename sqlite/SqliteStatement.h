@@ -64,20 +64,38 @@ class OC_Gen_SqliteStatement : public I_SqliteStatement, public OC_Connectable_I
       {24, kGetString24}, {25, kExecute},    {26, kCloseCursor},
   };
 
-  int32_t get_Long4(int32_t inValue) override { return Call<&I::get_Long4>(this, kGetLong4, inValue); }  // 4
-  const String& get_String5() override { return Call<&I::get_String5>(this, kGetString5); }           // 5
-  const String& get_String6() override { return Call<&I::get_String6>(this, kGetString6); }           // 6
+  int32_t get_Long4(int32_t inValue) override {                                             // 4
+    return Call<&I::get_Long4>(this, kGetLong4, inValue);
+  }
+  const String& get_String5() override {                                                    // 5
+    return Call<&I::get_String5>(this, kGetString5);
+  }
+  const String& get_String6() override {                                                    // 6
+    return Call<&I::get_String6>(this, kGetString6);
+  }
   smart_ptr<I_SqliteDatabase> get_Database() override { return Passed<I_SqliteDatabase>(); }  // 7
-  const String& get_String8() override { return Call<&I::get_String8>(this, kGetString8); }           // 8
-  void Method9() override { Call<&I::Method9>(this, kMethod9); }                                    // 9
-  bool Method10() override { return Call<&I::Method10>(this, kMethod10); }                           // 10
-  void Method11() override { Call<&I::Method11>(this, kMethod11); }                                  // 11
+  const String& get_String8() override {                                                    // 8
+    return Call<&I::get_String8>(this, kGetString8);
+  }
+  void Method9() override {                                                                 // 9
+    Call<&I::Method9>(this, kMethod9);
+  }
+  bool Method10() override {                                                                // 10
+    return Call<&I::Method10>(this, kMethod10);
+  }
+  void Method11() override {                                                                // 11
+    Call<&I::Method11>(this, kMethod11);
+  }
   ExecutionResult Method12() override {                                                      // 12
     local::PassConnectionLock(this);
     return ExecutionResult{};
   }
-  void Method13() override { Call<&I::Method13>(this, kMethod13); }                                  // 13
-  void BindNull(uint32_t inIndex) override { Call<&I::BindNull>(this, kBindNull, inIndex); }         // 14
+  void Method13() override {                                                                // 13
+    Call<&I::Method13>(this, kMethod13);
+  }
+  void BindNull(uint32_t inIndex) override {                                                // 14
+    Call<&I::BindNull>(this, kBindNull, inIndex);
+  }
   void BindLong(uint32_t inIndex, int32_t inValue) override {                                // 15
     Call<&I::BindLong>(this, kBindLong, inIndex, inValue);
   }
@@ -107,7 +125,9 @@ class OC_Gen_SqliteStatement : public I_SqliteStatement, public OC_Connectable_I
   smart_ptr<I_SqliteCursor> Select(int16_t /*inLocation*/) override {                        // 23
     return Passed<I_SqliteCursor>();
   }
-  String get_String24() override { return Call<&I::get_String24, TextByValue>(this, kGetString24); }           // 24
+  String get_String24() override {                                                          // 24
+    return Call<&I::get_String24, TextByValue>(this, kGetString24);
+  }
   smart_ptr<SqliteQueryResult> Execute(int16_t /*inLocation*/) override {                    // 25
     return Passed<SqliteQueryResult>();
   }
@@ -137,7 +157,9 @@ class OC_SqliteStatement_imp : public OC_Gen_SqliteStatement {
   }
   // Two i32, then the text only when the second is not 0.
   ExecutionResult Method12() override;                                                       // 12
-  int64_t get_LLong22() override { return Call<&I::get_LLong22>(this, kGetLLong22); }                // 22
+  int64_t get_LLong22() override {                                                          // 22
+    return Call<&I::get_LLong22>(this, kGetLLong22);
+  }
   // The cursor is built from the reply with the connection lock released, and becomes the
   // current cursor (the former one invalidated) only after the lock is taken back. An error
   // reply leaves the current cursor as it was.

@@ -30,7 +30,11 @@ void PutValue(ParamWriter& ioReply, const CellValue& inValue) {
     return;
   }
   const bool text = inValue.kind == CellValue::Kind::kVarChar;
-  ioReply.Bool(true).U32(text ? kTypeVarChar : kTypeLong).U32(text ? 40 : 4).Bool(true).U16(kCompareType);
+  ioReply.Bool(true)
+      .U32(text ? kTypeVarChar : kTypeLong)
+      .U32(text ? 40 : 4)
+      .Bool(true)
+      .U16(kCompareType);
   ioReply.Bool(inValue.kind == CellValue::Kind::kNull);
   if (inValue.kind == CellValue::Kind::kLong) ioReply.I32(inValue.number);
   if (text) ioReply.StrA(inValue.text);

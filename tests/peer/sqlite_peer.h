@@ -82,7 +82,9 @@ struct CellValue {
   std::string text;
 };
 inline CellValue Long(int32_t inNumber) { return {CellValue::Kind::kLong, inNumber, {}}; }
-inline CellValue VarChar(std::string inText) { return {CellValue::Kind::kVarChar, 0, std::move(inText)}; }
+inline CellValue VarChar(std::string inText) {
+  return {CellValue::Kind::kVarChar, 0, std::move(inText)};
+}
 inline CellValue NullLong() { return {CellValue::Kind::kNull, 0, {}}; }
 void PutValue(ParamWriter& ioReply, const CellValue& inValue);
 void PutRows(ParamWriter& ioReply, const std::vector<std::vector<CellValue>>& inRows);

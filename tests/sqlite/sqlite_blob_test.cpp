@@ -43,9 +43,8 @@ peer::Bytes Counting(size_t inCount) {
 }
 
 TEST_F(SqliteBLOBTest, ReadSendsCountThenOffsetAndCopiesTheBytes) {
-  mTable.On(kBLOB, peer::sqlite::blob::kRead, [](peer::ParamReader&, peer::ParamWriter& outReply) {
-    outReply.Raw(Counting(16));
-  });
+  mTable.On(kBLOB, peer::sqlite::blob::kRead,
+            [](peer::ParamReader&, peer::ParamWriter& outReply) { outReply.Raw(Counting(16)); });
   const size_t before = Requests().size();
   std::array<uint8_t, 16> buffer{};
   mBLOB->Read(buffer.data(), 16, 32);

@@ -22,18 +22,23 @@ enum class Op { kFirst, kLast, kNext, kPrev, kPutPosition };
 
 struct Step {
   Op op;
-  uint32_t row;       // for kPutPosition
+  uint32_t row;  // for kPutPosition
   bool answer;
   uint32_t position;  // after the step
 };
 
 bool Move(osql::I_SqliteCursor& ioCursor, const Step& inStep) {
   switch (inStep.op) {
-    case Op::kFirst: return ioCursor.First();
-    case Op::kLast: return ioCursor.Last();
-    case Op::kNext: return ioCursor.Next();
-    case Op::kPrev: return ioCursor.Prev();
-    case Op::kPutPosition: return ioCursor.put_Position(inStep.row);
+    case Op::kFirst:
+      return ioCursor.First();
+    case Op::kLast:
+      return ioCursor.Last();
+    case Op::kNext:
+      return ioCursor.Next();
+    case Op::kPrev:
+      return ioCursor.Prev();
+    case Op::kPutPosition:
+      return ioCursor.put_Position(inStep.row);
   }
   return false;
 }
@@ -47,23 +52,32 @@ struct NavigationCase {
 const NavigationCase kClientNavigation[] = {
     {"three rows: Next to the end, no n+1 position",
      3,
-     {{Op::kNext, 0, true, 1}, {Op::kNext, 0, true, 2}, {Op::kNext, 0, true, 3},
+     {{Op::kNext, 0, true, 1},
+      {Op::kNext, 0, true, 2},
+      {Op::kNext, 0, true, 3},
       {Op::kNext, 0, false, 3}}},
     {"three rows: Prev from 1 stays at 1",
      3,
-     {{Op::kLast, 0, true, 3}, {Op::kPrev, 0, true, 2}, {Op::kPrev, 0, true, 1},
+     {{Op::kLast, 0, true, 3},
+      {Op::kPrev, 0, true, 2},
+      {Op::kPrev, 0, true, 1},
       {Op::kPrev, 0, false, 1}}},
     {"three rows: Prev before the first row",
      3,
      {{Op::kPrev, 0, false, 0}, {Op::kFirst, 0, true, 1}}},
     {"three rows: positions out of range leave the position",
      3,
-     {{Op::kPutPosition, 2, true, 2}, {Op::kPutPosition, 0, false, 2},
-      {Op::kPutPosition, 4, false, 2}, {Op::kPutPosition, 3, true, 3}}},
+     {{Op::kPutPosition, 2, true, 2},
+      {Op::kPutPosition, 0, false, 2},
+      {Op::kPutPosition, 4, false, 2},
+      {Op::kPutPosition, 3, true, 3}}},
     {"no rows",
      0,
-     {{Op::kFirst, 0, false, 0}, {Op::kLast, 0, false, 0}, {Op::kNext, 0, false, 0},
-      {Op::kPrev, 0, false, 0}, {Op::kPutPosition, 1, false, 0}}},
+     {{Op::kFirst, 0, false, 0},
+      {Op::kLast, 0, false, 0},
+      {Op::kNext, 0, false, 0},
+      {Op::kPrev, 0, false, 0},
+      {Op::kPutPosition, 1, false, 0}}},
 };
 
 class SqliteCursorTest : public SqliteTest {
@@ -129,9 +143,10 @@ TEST_F(SqliteCursorTest, ServerSideNavigationAsksTheServer) {
   ASSERT_TRUE(cursor);
   EXPECT_EQ(cursor->get_ColumnCount(), 2u);  // the columns are answered here
   for (const Remote& move : kMoves) {
-    mTable.On(kCursor, move.method, [answer = move.answer](peer::ParamReader&, peer::ParamWriter& outReply) {
-      outReply.Bool(answer);
-    });
+    mTable.On(kCursor, move.method,
+              [answer = move.answer](peer::ParamReader&, peer::ParamWriter& outReply) {
+                outReply.Bool(answer);
+              });
     const size_t before = Requests().size();
     EXPECT_EQ(Move(*cursor, {move.op, move.row, false, 0}), move.answer);
     const std::vector<peer::Request> sent = RequestsFrom(before);
@@ -154,9 +169,17 @@ struct ValueCase {
 const ValueCase kValueChecks[] = {
     {"no rows, one column", 1, {}, false, 0, "SELECT a FROM t: No current record."},
     {"no columns at all", 0, {}, false, 0, "SELECT a FROM t: inColumnIndex is out of bound"},
-    {"the column is checked before the row", 2, {{Long(1), VarChar("a")}}, false, 2,
+    {"the column is checked before the row",
+     2,
+     {{Long(1), VarChar("a")}},
+     false,
+     2,
      "SELECT a FROM t: inColumnIndex is out of bound"},
-    {"a row shorter than the columns", 2, {{Long(1)}}, true, 1,
+    {"a row shorter than the columns",
+     2,
+     {{Long(1)}},
+     true,
+     1,
      "SELECT a FROM t: inColumnIndex is out of bound"},
     {"a row with no values", 2, {{}}, true, 0, "SELECT a FROM t: inColumnIndex is out of bound"},
     {"a value of the current row", 2, {{Long(7), VarChar("seven")}}, true, 1, ""},
@@ -166,7 +189,8 @@ TEST_F(SqliteCursorTest, GetValueChecksTheColumnThenTheRowWithTheStatementsText)
   for (const ValueCase& test : kValueChecks) {
     SCOPED_TRACE(test.name);
     const auto columns = TwoColumns();
-    OnSelectClient(kCursor, {columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(test.columns)},
+    OnSelectClient(kCursor,
+                   {columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(test.columns)},
                    test.rows);
     smart_ptr<osql::I_SqliteCursor> cursor = mStatement->Select(1);
     if (test.first) {
@@ -209,9 +233,13 @@ TEST_F(SqliteCursorTest, ASecondSelectInvalidatesTheFirstCursor) {
   smart_ptr<osql::I_SqliteCursor> second = ClientCursor({{Long(2), VarChar("b")}}, kCursor + 1);
   ASSERT_NE(first.get(), second.get());
   const std::function<void()> kMoves[] = {
-      [&] { first->First(); },       [&] { first->Last(); },     [&] { first->Next(); },
-      [&] { first->Prev(); },        [&] { first->put_Position(1); },
-      [&] { first->get_Position(); }, [&] { first->get_RecordCount(); },
+      [&] { first->First(); },
+      [&] { first->Last(); },
+      [&] { first->Next(); },
+      [&] { first->Prev(); },
+      [&] { first->put_Position(1); },
+      [&] { first->get_Position(); },
+      [&] { first->get_RecordCount(); },
       [&] { first->get_Value(0); },
   };
   for (const auto& move : kMoves) {
@@ -241,7 +269,8 @@ TEST_F(SqliteCursorTest, AReusedHandleGetsANewCursorFromTheReply) {
 // the cursor: the cursor turns invalid and never reaches the statement being destroyed.
 TEST_F(SqliteCursorTest, AStatementDestroyedWhileItsCursorIsUsedOnAnotherThread) {
   for (int round = 0; round < 20; ++round) {
-    smart_ptr<osql::I_SqliteStatement> statement = osql::MakeSqliteStatementProxy(kStatement, mConnection);
+    smart_ptr<osql::I_SqliteStatement> statement =
+        osql::MakeSqliteStatementProxy(kStatement, mConnection);
     OnSelectClient(kCursor, TwoColumns(), {{Long(1), VarChar("a")}, {Long(2), VarChar("b")}});
     smart_ptr<osql::I_SqliteCursor> cursor = statement->Select(1);
     std::atomic<int> uses{0};

@@ -41,9 +41,9 @@ osql::OC_SqliteDatabase_imp& Imp(const smart_ptr<osql::I_SqliteDatabase>& inData
 }
 
 size_t Count(const std::vector<peer::Request>& inRequests, uint32_t inCommand, uint64_t inTarget) {
-  return static_cast<size_t>(std::count_if(inRequests.begin(), inRequests.end(), [&](const peer::Request& r) {
-    return r.command == inCommand && r.target == inTarget;
-  }));
+  return static_cast<size_t>(std::count_if(
+      inRequests.begin(), inRequests.end(),
+      [&](const peer::Request& r) { return r.command == inCommand && r.target == inTarget; }));
 }
 
 using SqliteDatabaseTest = SqliteTest;
@@ -53,7 +53,8 @@ TEST_F(SqliteDatabaseTest, CreationRefusesANullConnectionThenANullLocation) {
   EXPECT_EQ(ErrorCodeOf([&] { oclient::CreateSqliteDatabase(nullptr, nullptr, 1, 2); }), 0xA503u);
   EXPECT_EQ(ErrorCodeOf([&] { oclient::CreateSqliteDatabase(nullptr, location, 1, 2); }), 0xA503u);
   const size_t before = SessionRequests().size();
-  EXPECT_EQ(ErrorCodeOf([&] { oclient::CreateSqliteDatabase(mConnection, nullptr, 1, 2); }), 0x51501u);
+  EXPECT_EQ(ErrorCodeOf([&] { oclient::CreateSqliteDatabase(mConnection, nullptr, 1, 2); }),
+            0x51501u);
   EXPECT_EQ(SessionRequests().size(), before);
 }
 
@@ -70,11 +71,11 @@ TEST_F(SqliteDatabaseTest, CreationOpensAClosedConnectionAndTakesTheHandleFromTh
   const std::vector<peer::sqlite::CreationSeen> seen = mCreation.Seen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].target, kConnectionId);  // to the session, not to an object
-  EXPECT_EQ(seen[0].params, (peer::Bytes{0x00, 0x00, 0x00, 0x10, 0x01,  // String, 16 single-byte
-                                         '/', 'd', 'a', 't', 'a', '/', 'a', 'p', 'p', '.', 's',
-                                         'q', 'l', 'i', 't', 'e',
-                                         0xFF, 0xFF, 0xFF, 0xFF,     // i32 -1
-                                         0x00, 0x01, 0x02, 0x03}));  // i32 0x10203
+  EXPECT_EQ(seen[0].params,
+            (peer::Bytes{0x00, 0x00, 0x00, 0x10, 0x01,  // String, 16 single-byte
+                         '/',  'd',  'a',  't',  'a',  '/', 'a',  'p',  'p',  '.',
+                         's',  'q',  'l',  'i',  't',  'e', 0xFF, 0xFF, 0xFF, 0xFF,  // i32 -1
+                         0x00, 0x01, 0x02, 0x03}));                                  // i32 0x10203
   // The connection was opened again (a second login) for the creation.
   EXPECT_EQ(Count(SessionRequests(), peer::kLogin, kConnectionId), 2u);
 }
@@ -82,14 +83,18 @@ TEST_F(SqliteDatabaseTest, CreationOpensAClosedConnectionAndTakesTheHandleFromTh
 TEST_F(SqliteDatabaseTest, AFailedCreationBuildsAndReleasesNothing) {
   smart_ptr<I_Location> location(new Location(String("/data/app.sqlite")));
   mCreation.Script({.handle = kDatabase, .errorCode = 0x51234, .errorMessage = "unable to open"});
-  const xException refused = Raised([&] { oclient::CreateSqliteDatabase(mConnection, location, 1, 2); });
+  const xException refused =
+      Raised([&] { oclient::CreateSqliteDatabase(mConnection, location, 1, 2); });
   EXPECT_EQ(refused.get_ErrorCode(), 0x51234u);
   EXPECT_EQ(refused.get_ErrorString(), String("unable to open"));
   mCreation.Script({.handle = 0});
-  EXPECT_EQ(ErrorCodeOf([&] { oclient::CreateSqliteDatabase(mConnection, location, 1, 2); }), 0x82515u);
+  EXPECT_EQ(ErrorCodeOf([&] { oclient::CreateSqliteDatabase(mConnection, location, 1, 2); }),
+            0x82515u);
   EXPECT_EQ(GetStubRegistry(mConnection)->get_Count(), 0u);
   const std::vector<peer::Request> session = SessionRequests();
-  EXPECT_EQ(std::count_if(session.begin(), session.end(), [](const peer::Request& r) { return r.command == 12; }), 0);
+  EXPECT_EQ(std::count_if(session.begin(), session.end(),
+                          [](const peer::Request& r) { return r.command == 12; }),
+            0);
 }
 
 TEST_F(SqliteDatabaseTest, StatementsEnterTheListOnce) {
@@ -132,7 +137,8 @@ TEST_F(SqliteDatabaseTest, CloseSendsOneRequestAndDropsEveryStatementAndBLOB) {
   EXPECT_EQ(sent[0].command, peer::sqlite::database::kClose);
   EXPECT_EQ(Imp(database).get_StatementCount(), 0u);
   EXPECT_EQ(Imp(database).get_BLOBCount(), 0u);
-  EXPECT_EQ(Raised([&] { cursor->First(); }).get_ErrorString().toUtf8(), "unknown: SqliteCursor is invalid");
+  EXPECT_EQ(Raised([&] { cursor->First(); }).get_ErrorString().toUtf8(),
+            "unknown: SqliteCursor is invalid");
 }
 
 TEST_F(SqliteDatabaseTest, CloseStatementAndCloseBLOBForgetWhatTheyClose) {
@@ -162,8 +168,9 @@ TEST_F(SqliteDatabaseTest, CloseStatementAndCloseBLOBRefuseNullAndForeignArgumen
   const size_t before = SessionRequests().size();
   EXPECT_EQ(ErrorCodeOf([&] { database->CloseStatement(nullptr); }), 0xA000u);
   EXPECT_EQ(ErrorCodeOf([&] { database->CloseBLOB(nullptr); }), 0xA000u);
-  EXPECT_EQ(ErrorCodeOf([&] { database->CloseBLOB(smart_ptr<osql::I_SqliteBLOB>(new ForeignBLOB)); }),
-            0xA000u);
+  EXPECT_EQ(
+      ErrorCodeOf([&] { database->CloseBLOB(smart_ptr<osql::I_SqliteBLOB>(new ForeignBLOB)); }),
+      0xA000u);
   EXPECT_EQ(SessionRequests().size(), before);
 }
 
@@ -201,7 +208,9 @@ TEST_F(SqliteDatabaseTest, Method22SendsWhetherALocationIsGivenAndItsPath) {
 TEST_F(SqliteDatabaseTest, Method30ReadsTheEventsAndGivesNullForNone) {
   smart_ptr<osql::I_SqliteDatabase> database = Database();
   mTable.On(kDatabase, peer::sqlite::database::kMethod30,
-            [](peer::ParamReader&, peer::ParamWriter& outReply) { outReply.U32(1).U32(5).StrA("a").StrA("b"); });
+            [](peer::ParamReader&, peer::ParamWriter& outReply) {
+              outReply.U32(1).U32(5).StrA("a").StrA("b");
+            });
   smart_ptr<osql::I_SqliteDatabase::Events> events = database->Method30();
   ASSERT_TRUE(events);
   ASSERT_EQ(events->get_Count(), 1u);

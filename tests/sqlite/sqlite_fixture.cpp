@@ -9,8 +9,9 @@ void SqliteTest::SetUp() {
   peer::SessionSettings settings;
   settings.connectionId = kConnectionId;
   mTable.Serve(settings);
-  mTable.On(kStatement, peer::sqlite::statement::kGetString6,
-            [](peer::ParamReader&, peer::ParamWriter& outReply) { outReply.StrA("SELECT a FROM t"); });
+  mTable.On(
+      kStatement, peer::sqlite::statement::kGetString6,
+      [](peer::ParamReader&, peer::ParamWriter& outReply) { outReply.StrA("SELECT a FROM t"); });
   mPeer = peer::SessionPeer::Start(settings, peer::SessionPeer::Options{}, mCreation.Handler());
   ASSERT_TRUE(mPeer);
   mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),

@@ -13,11 +13,11 @@ namespace zel::test {
 namespace {
 
 const Bytes kOneColumn = {
-    0x00, 0x00, 0x00, 0x01,         // u32 column count 1
+    0x00, 0x00, 0x00, 0x01,             // u32 column count 1
     0x00, 0x00, 0x00, 0x01, 0x01, 'a',  // first list: "a"
     0x00, 0x00, 0x00, 0x01, 0x01, 'b',  // second list: "b"
     0x00, 0x00, 0x00, 0x01, 0x01, 'c',  // third list: "c"
-    0x00, 0x00, 0x00, 0x00,         // fourth list: ""
+    0x00, 0x00, 0x00, 0x00,             // fourth list: ""
 };
 
 TEST(SqliteReaders, ColumnListsComeInWireOrder) {
@@ -34,10 +34,10 @@ TEST(SqliteReaders, ColumnListsComeInWireOrder) {
 
 TEST(SqliteReaders, AColumnCountBeyondTheBytesIsRefusedBeforeRoomIsMade) {
   const Bytes kCases[] = {
-      {0x10, 0x00, 0x00, 0x00},                              // 0x10000000 columns, nothing more
-      {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},    // 2 columns, 4 empty Strings
-      Bytes(kOneColumn.begin(), kOneColumn.end() - 1),       // the last String cut short
+      {0x10, 0x00, 0x00, 0x00},  // 0x10000000 columns, nothing more
+      {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 2 columns, 4 empty Strings
+      Bytes(kOneColumn.begin(), kOneColumn.end() - 1),               // the last String cut short
   };
   for (const Bytes& bytes : kCases) {
     ReplyOf reply(bytes);
@@ -50,18 +50,18 @@ TEST(SqliteReaders, AColumnCountBeyondTheBytesIsRefusedBeforeRoomIsMade) {
 }
 
 TEST(SqliteReaders, RowsClaimingMoreThanArrivedAreRefused) {
-  ReplyOf reply({0x00, 0x00, 0x00, 0x02,     // two rows
-                 0x00, 0x00, 0x00, 0x01,     // the first: one value
-                 0x00});                     // absent, and then nothing
+  ReplyOf reply({0x00, 0x00, 0x00, 0x02,  // two rows
+                 0x00, 0x00, 0x00, 0x01,  // the first: one value
+                 0x00});                  // absent, and then nothing
   smart_ptr<osql::SqliteRows> rows;
   EXPECT_EQ(ErrorCodeOf([&] { osql::ReadSqliteRows(*reply.get(), rows); }), 0x82515u);
   EXPECT_FALSE(rows);
 }
 
 TEST(SqliteReaders, TheExecuteReplyReadsTheRowIDBeforeTheAffectedRecords) {
-  ReplyOf reply({0x00, 0x00, 0x00, 0x06,                              // flags: bits 1 and 2
-                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,      // i64 row id 256
-                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03});    // i64 affected 3
+  ReplyOf reply({0x00, 0x00, 0x00, 0x06,                            // flags: bits 1 and 2
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,    // i64 row id 256
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03});  // i64 affected 3
   smart_ptr<osql::SqliteQueryResult> result(new osql::SqliteQueryResult);
   bool askedForCursor = false;
   const uint32_t flags = osql::ReadExecuteReply(*reply.get(), *result, [&] {
@@ -76,11 +76,12 @@ TEST(SqliteReaders, TheExecuteReplyReadsTheRowIDBeforeTheAffectedRecords) {
 }
 
 TEST(SqliteReaders, AShortExecuteReplyLeavesTheResultAlone) {
-  ReplyOf reply({0x00, 0x00, 0x00, 0x06,                              // flags: bits 1 and 2
-                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00});    // the row id alone
+  ReplyOf reply({0x00, 0x00, 0x00, 0x06,                            // flags: bits 1 and 2
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00});  // the row id alone
   smart_ptr<osql::SqliteQueryResult> result(new osql::SqliteQueryResult);
   EXPECT_EQ(ErrorCodeOf([&] {
-              osql::ReadExecuteReply(*reply.get(), *result, [] { return smart_ptr<osql::I_SqliteCursor>(); });
+              osql::ReadExecuteReply(*reply.get(), *result,
+                                     [] { return smart_ptr<osql::I_SqliteCursor>(); });
             }),
             0x82515u);
   EXPECT_EQ(result->get_LastInsertedRowID(), 0);

@@ -61,17 +61,19 @@ TEST_F(SqliteStatementTest, ExecuteReadsWhatTheFlagsAnnounce) {
     SCOPED_TRACE(testing::Message() << "flags " << test.flags << ", location " << test.location);
     OnSelectClient(kCursor, TwoColumns(), {{Long(1), VarChar("a")}});
     smart_ptr<osql::I_SqliteCursor> former = mStatement->Select(1);
-    mTable.On(kStatement, peer::sqlite::statement::kExecute,
-              [&](peer::ParamReader&, peer::ParamWriter& outReply) {
-                outReply.U32(test.flags);
-                if (test.flags & 1) {
-                  outReply.Id(kCursor + 1);
-                  peer::sqlite::PutColumns(outReply, TwoColumns());
-                  if (test.location == 1) peer::sqlite::PutRows(outReply, {{Long(2), VarChar("b")}, {Long(3), VarChar("c")}});
-                }
-                if (test.flags & 4) outReply.I64(kRowID);
-                if (test.flags & 2) outReply.I64(kAffected);
-              });
+    mTable.On(
+        kStatement, peer::sqlite::statement::kExecute,
+        [&](peer::ParamReader&, peer::ParamWriter& outReply) {
+          outReply.U32(test.flags);
+          if (test.flags & 1) {
+            outReply.Id(kCursor + 1);
+            peer::sqlite::PutColumns(outReply, TwoColumns());
+            if (test.location == 1)
+              peer::sqlite::PutRows(outReply, {{Long(2), VarChar("b")}, {Long(3), VarChar("c")}});
+          }
+          if (test.flags & 4) outReply.I64(kRowID);
+          if (test.flags & 2) outReply.I64(kAffected);
+        });
     const size_t before = Requests().size();
     smart_ptr<osql::SqliteQueryResult> result = mStatement->Execute(test.location);
     ASSERT_TRUE(result);
@@ -140,20 +142,26 @@ struct BlobCase {
 const BlobCase kBlobBindings[] = {
     {"a zero inside",
      {0x61, 0x00, 0x62},
-     {0x00, 0x00, 0x00, 0x02,   // u32 index
-      0x00, 0x00, 0x00, 0x03,   // u32 size
-      0x61, 0x00, 0x62,         // the bytes
-      0x00, 0x00, 0x00, 0x01,   // text part: u32 length up to the zero
-      0x01,                     // single-byte form
+     {0x00, 0x00, 0x00, 0x02,  // u32 index
+      0x00, 0x00, 0x00, 0x03,  // u32 size
+      0x61, 0x00, 0x62,        // the bytes
+      0x00, 0x00, 0x00, 0x01,  // text part: u32 length up to the zero
+      0x01,                    // single-byte form
       0x61}},
     {"no zero: the text is the whole size and no byte past it",
      {0x61, 0x62},
-     {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x61, 0x62,
-      0x00, 0x00, 0x00, 0x02, 0x01, 0x61, 0x62}},
+     {0x00, 0x00, 0x00, 0x02,  // u32 index
+      0x00, 0x00, 0x00, 0x02,  // u32 size
+      0x61, 0x62,              // the bytes
+      0x00, 0x00, 0x00, 0x02,  // text part: u32 length, the whole size
+      0x01,                    // single-byte form
+      0x61, 0x62}},
     {"a zero first",
      {0x00, 0x62},
-     {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x62,
-      0x00, 0x00, 0x00, 0x00}},  // an empty text is its length alone
+     {0x00, 0x00, 0x00, 0x02,    // u32 index
+      0x00, 0x00, 0x00, 0x02,    // u32 size
+      0x00, 0x62,                // the bytes
+      0x00, 0x00, 0x00, 0x00}},  // text part: an empty text is its length alone
 };
 
 TEST_F(SqliteStatementTest, BindBlobSendsTheBytesAndTheTextUpToTheirFirstZero) {
@@ -219,7 +227,8 @@ TEST_F(SqliteStatementTest, GetDatabaseGivesTheLiveProxyOnly) {
 
 TEST_F(SqliteStatementTest, ReleasingTheStatementLeavesItsCursorInvalid) {
   OnSelectClient(kCursor, TwoColumns(), {{Long(1), VarChar("a")}});
-  smart_ptr<osql::I_SqliteStatement> statement = osql::MakeSqliteStatementProxy(kStatement + 1, mConnection);
+  smart_ptr<osql::I_SqliteStatement> statement =
+      osql::MakeSqliteStatementProxy(kStatement + 1, mConnection);
   mTable.On(kStatement + 1, peer::sqlite::statement::kSelect,
             [](peer::ParamReader&, peer::ParamWriter& outReply) {
               peer::sqlite::PutClientCursor(outReply, kCursor + 5, TwoColumns(), {});
