@@ -268,7 +268,7 @@ TEST_F(SqliteCursorTest, AReusedHandleGetsANewCursorFromTheReply) {
 // The application keeps the cursor and lets the statement go on another thread while it uses
 // the cursor: the cursor turns invalid and never reaches the statement being destroyed.
 TEST_F(SqliteCursorTest, AStatementDestroyedWhileItsCursorIsUsedOnAnotherThread) {
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 100; ++round) {
     smart_ptr<osql::I_SqliteStatement> statement =
         osql::MakeSqliteStatementProxy(kStatement, mConnection);
     OnSelectClient(kCursor, TwoColumns(), {{Long(1), VarChar("a")}, {Long(2), VarChar("b")}});
