@@ -64,8 +64,10 @@ smart_ptr<I_SqliteStatement> OC_SqliteDatabase_imp::GetStatement(uint32_t inInde
   const uint64_t handle = exchange.Reply().mPacket.ReadId();
   if (handle == 0) return nullptr;
   if (smart_ptr<I_Connectable> found = FindLiveProxy(*this, handle)) {
-    return smart_ptr<I_SqliteStatement>(
+    smart_ptr<I_SqliteStatement> live(
         static_cast<I_SqliteStatement*>(found->QueryInterface(I_SqliteStatement::kInterfaceId)));
+    found->Refresh();  // as every registry hit does
+    return live;
   }
   smart_ptr<I_SqliteStatement> statement = MakeSqliteStatementProxy(handle, Connection());
   mStatements->Append(statement);
