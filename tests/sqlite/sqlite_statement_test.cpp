@@ -1,6 +1,7 @@
 // SQLite statements: the execute reply by its flags and the cursor location, the select and
 // execute replies that fail, the blob binding's bytes, the execution result, the database of
 // a statement, and the refusals that send nothing.
+#include <thread>
 #include <vector>
 
 #include "sqlite/SqliteCursor.h"
@@ -223,6 +224,32 @@ TEST_F(SqliteStatementTest, GetDatabaseGivesTheLiveProxyOnly) {
   EXPECT_EQ(mStatement->get_Database().get(), mDatabase.get());
   mDatabase.reset();  // the statement list held the statement, not the database
   EXPECT_FALSE(mStatement->get_Database());
+}
+
+// Two threads select on one statement, and the server names the same cursor handle each time:
+// the current cursor is changed only under the connection lock, so at the end exactly the
+// current cursor is valid and the registry names it.
+TEST_F(SqliteStatementTest, TwoThreadsSelectingOnOneStatementLeaveOneValidCursor) {
+  OnSelectClient(kCursor, TwoColumns(), {{Long(1), VarChar("a")}});
+  std::vector<smart_ptr<osql::I_SqliteCursor>> made[2];
+  auto selects = [&](int inThread) {
+    for (int i = 0; i < 50; ++i) made[inThread].push_back(mStatement->Select(1));
+  };
+  std::thread first(selects, 0);
+  std::thread second(selects, 1);
+  first.join();
+  second.join();
+  const smart_ptr<osql::I_SqliteCursor> current = Current();
+  ASSERT_TRUE(current);
+  size_t valid = 0;
+  for (const auto& cursors : made) {
+    for (const auto& cursor : cursors) {
+      if (cursor->get_Statement()) ++valid;
+    }
+  }
+  EXPECT_EQ(valid, 1u);
+  EXPECT_TRUE(current->get_Statement());
+  EXPECT_EQ(GetStubRegistry(mConnection)->Find(kCursor).get(), ConnectablePartOf(current.get()));
 }
 
 TEST_F(SqliteStatementTest, ReleasingTheStatementLeavesItsCursorInvalid) {
