@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Holds every #include "..." of the library to the order of its layers: a file may include its
-# own layer and the layers below it, never one above it or one that the order does not relate.
-# Prints each include that points the wrong way and fails when there is any.
+# Holds every include of the library, quoted or in angle brackets, to the order of its layers: a
+# file may include its own layer and the layers below it, never one above it, one that the order
+# does not relate, or a file of the project outside the layers (tests/, build output). A file in
+# a folder that the table does not name fails too. Prints each include that points the wrong
+# way and fails when there is any.
+#   scripts/check-layers.sh [TOP]      (default: the project this script belongs to)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 # The layers, bottom-up: each line is "name: folders". A layer may include what stands on the
 # lines above it, except where its own line says "only:" with the layers it stands on.
@@ -51,39 +54,63 @@ layer_of() {
   printf '%s' "$best"
 }
 
-# An include names a file from the project's top ("runtime/net/X.h"), from include/ ("ostrana/X.h")
-# or, failing both, from the including file's own folder.
+# The project file an include names, as the compiler finds it, relative to the top and with
+# "." and ".." taken out; nothing when it names no file of the project (a system header, the
+# generated version header). A quoted name is looked up beside the including file first; both
+# forms then from the top ("runtime/net/X.h") and from include/ ("ostrana/X.h").
 resolve() {
-  local from=$1 target=$2
-  if [[ -e $target ]]; then printf '%s' "$target"
-  elif [[ -e include/$target ]]; then printf '%s' "include/$target"
-  else printf '%s' "$(dirname "$from")/$target"
-  fi
+  local from=$1 form=$2 target=$3 candidate
+  local candidates=("$target" "include/$target")
+  [[ $form == '"' ]] && candidates=("$(dirname "$from")/$target" "${candidates[@]}")
+  for candidate in "${candidates[@]}"; do
+    [[ -f $candidate ]] || continue
+    case /$candidate/ in
+      */./* | */../* | *//*) realpath -m --relative-to=. -- "$candidate" ;;
+      *) printf '%s\n' "$candidate" ;;
+    esac
+    return
+  done
 }
 
+# Each include of a file as 'FORM NAME' lines (FORM is " or <); "#  include" and tabs count.
+includes_of() {
+  sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\(["<]\)\([^">]*\)[">].*/\1 \2/p' "$1"
+}
+
+sources='\.(h|hh|hpp|hxx|inl|ipp|tpp|c|cc|cpp|cxx)$'
 bad=0
 while IFS= read -r file; do
   from_layer=$(layer_of "$file")
-  [[ -n $from_layer ]] || continue
-  while IFS= read -r target; do
-    path=$(resolve "$file" "$target")
+  if [[ -z $from_layer ]]; then
+    echo "$file: its folder is in no layer of the table"
+    bad=1
+    continue
+  fi
+  while IFS=' ' read -r form target; do
+    path=$(resolve "$file" "$form" "$target")
+    [[ -n $path ]] || continue
     to_layer=$(layer_of "$path")
-    [[ -n $to_layer ]] || continue
-    if [[ ${allowed[$from_layer]} != *" $to_layer "* ]]; then
-      echo "$file: includes \"$target\": $from_layer may not include $to_layer"
+    if [[ -z $to_layer ]]; then
+      echo "$file: includes $form$target: $path is in no layer of the library"
+      bad=1
+    elif [[ ${allowed[$from_layer]} != *" $to_layer "* ]]; then
+      echo "$file: includes $form$target: $from_layer may not include $to_layer"
       bad=1
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done < <(includes_of "$file")
 done < <(git ls-files -co --exclude-standard -- platform runtime include schema fields sql sqlite reports \
-           | grep -E '\.(h|hpp|cpp|cc)$')
+           | grep -E "$sources")
 
-# The test peer speaks the wire on its own: it includes nothing of the library.
+# The test peer speaks the wire on its own: it includes nothing outside tests/peer.
 while IFS= read -r file; do
-  if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(platform|runtime|ostrana|schema|fields|sql|sqlite|reports)/' "$file"; then
-    echo "$file: the test peer includes the library"
-    bad=1
-  fi
-done < <(git ls-files -co --exclude-standard -- tests/peer | grep -E '\.(h|cpp|cc)$')
+  while IFS=' ' read -r form target; do
+    path=$(resolve "$file" "$form" "$target")
+    if [[ -n $path && $path != tests/peer/* ]]; then
+      echo "$file: includes $form$target: the test peer includes nothing outside tests/peer"
+      bad=1
+    fi
+  done < <(includes_of "$file")
+done < <(git ls-files -co --exclude-standard -- tests/peer | grep -E "$sources")
 
 if ((bad)); then
   echo "check-layers: includes point the wrong way (order: ${names[*]})" >&2

@@ -49,6 +49,13 @@ class I_Buffered_Field : public I_Field {
   virtual void LoadRow() = 0;                                               // 104
   virtual void StoreRow() = 0;                                              // 105
   virtual void ClearRow(uint32_t inRecord) = 0;                             // 106: 1-based
+
+  // Not slots: the owner's hooks. The field holds its owner without a reference, so a table
+  // or cursor that reuses a field binds it to itself, and one that dies detaches the fields
+  // it owns; a detached field answers no table, and an Init that needs a database takes none.
+  virtual void AttachOwner(I_Table* inOwner) noexcept = 0;
+  // Detaches the field when inOwner is its owner; any other table changes nothing.
+  virtual void DetachOwner(const I_Table* inOwner) noexcept = 0;
 };
 
 }  // namespace zel

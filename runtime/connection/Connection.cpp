@@ -76,8 +76,16 @@ bool OC_Connection::get_IsSingleByte() const {
   return strcasecmp(mEncoding.get(), "UTF-16") != 0 && strcasecmp(mEncoding.get(), "UTF16") != 0;
 }
 
-smart_ptr<I_IStream> OC_Connection::get_InputStream() { return mInputStream; }
-smart_ptr<I_OStream> OC_Connection::get_OutputStream() { return mOutputStream; }
+// The streams and the registry are read under the connection lock: readers that run with it
+// released (a cached buffer's fetch, a table's field-list load) may meet a Close or an Open.
+smart_ptr<I_IStream> OC_Connection::get_InputStream() {
+  MutexLock hold(mLock);
+  return mInputStream;
+}
+smart_ptr<I_OStream> OC_Connection::get_OutputStream() {
+  MutexLock hold(mLock);
+  return mOutputStream;
+}
 bool OC_Connection::get_WideIDs() const { return mWideIds; }
 const String& OC_Connection::get_Host() const { return mHost; }
 const String& OC_Connection::get_UserName() const { return mUserName; }
@@ -109,7 +117,10 @@ uint32_t OC_Connection::get_Property32(int32_t inIndex) const {
   return inIndex == 0 || inIndex == 1 ? mProperties[inIndex] : 0;
 }
 
-ProxyRegistry* OC_Connection::get_StubRegistry() const { return mRegistry.get(); }
+ProxyRegistry* OC_Connection::get_StubRegistry() const {
+  MutexLock hold(mLock);
+  return mRegistry.get();
+}
 smart_ptr<ZipCompressor> OC_Connection::get_Compressor() { return mCompressor; }
 Thread_Mutex_Win* OC_Connection::get_Mutex() { return &mLock; }
 

@@ -188,7 +188,7 @@ class OC_Connection final : public I_Connection,
   NotificationChannel mNotificationChannel;  // the second socket and its thread
   smart_ptr<I_NotificationCenter> mNotificationCenter;  // under both locks; dropped by Close
   smart_ptr<NotificationQueue> mNotificationQueue;       // under sNetworkLock; made once
-  Thread_Mutex_Win mLock;
+  mutable Thread_Mutex_Win mLock;  // mutable: the const getters take it too
 };
 
 // Whether the server answers the older version query (0xA7A66153 at header level 0x300, no

@@ -17,6 +17,7 @@ inline constexpr uint32_t kCacheFull = 0x53503;          // packet cache cannot 
 inline constexpr uint32_t kCursor = 0x56500;             // client-side cursor misuse
 inline constexpr uint32_t kTransferNoLocation = 0x59502; // file transfer without location
 inline constexpr uint32_t kFileMissing = 0x59503;        // local file to send does not exist
+inline constexpr uint32_t kTransferRefused = 0x59504;    // file refused, yet answered 79
 inline constexpr uint32_t kServerNoLocation = 0x59511;   // server operation without location
 inline constexpr uint32_t kLinger = 0x60000;             // linger failed while closing
 inline constexpr uint32_t kPeerClosed = 0x60508;         // the peer closed the socket

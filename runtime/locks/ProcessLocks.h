@@ -7,7 +7,9 @@
 namespace zel {
 
 Thread_Mutex_Win& sInitLock();     // start and stop
-Thread_Mutex_Win& sNetworkLock();  // closing, error raising, notification channel, server probe
+// Closing, error raising, the notification channel, the server probe and the first making of
+// a connection's SQL connection.
+Thread_Mutex_Win& sNetworkLock();
 Thread_Mutex_Win& sBonjourLock();  // DNS-SD state
 Thread_Mutex_Win& sSSLLock();      // TLS library initialisation and context creation
 

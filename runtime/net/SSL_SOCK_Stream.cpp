@@ -30,6 +30,8 @@ class NonBlockingScope : noncopyable {
   SOCK_Stream& mEndpoint;
 };
 
+constexpr char kTimeOutMessage[] = "timeout error";
+
 [[noreturn]] void ThrowTlsError(const char* inMessage) { throw xSSLError(err::kTls, inMessage); }
 
 [[noreturn]] void ThrowTlsErrorNumber(int inError) {
@@ -41,6 +43,11 @@ bool IsKeepAliveMarker(const uint8_t* inBytes) {
 }
 
 }  // namespace
+
+bool IsTlsTimeOut(const xException& inError) {
+  return dynamic_cast<const xSSLError*>(&inError) != nullptr && inError.get_ErrorCode() == err::kTls &&
+         inError.get_ErrorString().toUtf8() == kTimeOutMessage;
+}
 
 SSL_SOCK_Stream::SSL_SOCK_Stream(unsigned inTimeoutSeconds, void* inHandle)
     : SOCK_Stream(inTimeoutSeconds, inHandle), mContext(MakeVerifyingClientContext()) {}
@@ -145,7 +152,7 @@ bool SSL_SOCK_Stream::RetryAfter(int inError, unsigned inWaitFor, const Time_Val
   if (ready < 0) ThrowTlsError("select error");
   if (ready == 0) {
     os::WSASetLastError(os::kWSAETIMEDOUT);
-    ThrowTlsError("timeout error");
+    ThrowTlsError(kTimeOutMessage);
   }
   return true;
 }

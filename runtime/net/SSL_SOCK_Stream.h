@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/core/Export.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/net/SOCK_Stream.h"
 
 typedef struct ssl_ctx_st SSL_CTX;
@@ -30,6 +31,11 @@ namespace zel {
 // Four bytes F1 F2 F3 F4 on the wire. A TLS receive of exactly 4 bytes that reads exactly
 // these drops them and reads again.
 inline constexpr uint32_t kKeepAliveMarker = 0xF1F2F3F4;
+
+// Whether inError is what a timed TLS wait raises when its time is up: xSSLError 0x63000
+// "timeout error" (the last error is WSAETIMEDOUT then). A receive that raised it before its
+// first byte arrived leaves the stream usable, as a plain receive under a deadline does.
+bool IsTlsTimeOut(const xException& inError);
 
 class OSTRANA_EXPORT SSL_SOCK_Stream : public SOCK_Stream {
  public:

@@ -4,7 +4,6 @@
 #include "runtime/notify/NotificationChannel.h"
 
 #include <new>
-#include <optional>
 
 #include "platform/records/NotificationQueue.h"
 #include "platform/threads/Thread_Simple.h"
@@ -12,6 +11,7 @@
 #include "runtime/net/INET_Addr.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
+#include "runtime/net/StreamDeadline.h"
 #include "runtime/net/Time_Value.h"
 #include "runtime/packets/PacketRcv.h"
 #include "runtime/packets/PacketSnd.h"
@@ -21,52 +21,6 @@ namespace zel {
 namespace {
 
 constexpr uint32_t kDisconnect = 2;  // system method
-
-// One deadline for the server's whole answer: a socket time-out restarts with every receive,
-// so a server that trickles its answer a byte at a time would hold the opening for as long as
-// it likes. A watch thread shuts the socket down when the deadline passes first, which ends
-// the receive under way.
-class AnswerDeadline : noncopyable {
- public:
-  AnswerDeadline(SOCK_Stream& inEndpoint, std::chrono::seconds inBound)
-      : mEndpoint(inEndpoint), mDeadline(std::chrono::steady_clock::now() + inBound) {
-    mThread = std::make_unique<Thread_Simple>(&AnswerDeadline::Watch, this);
-  }
-  ~AnswerDeadline() { Disarm(); }
-
-  // Ends the watch; true when the deadline passed first (the socket is shut down then).
-  bool Disarm() noexcept {
-    {
-      std::lock_guard<std::mutex> hold(mLock);
-      mDisarmed = true;
-    }
-    mWake.notify_all();
-    if (mThread) {
-      mThread->Join();
-      mThread.reset();
-    }
-    return mExpired;
-  }
-
- private:
-  static uint32_t Watch(void* inSelf) {
-    auto* self = static_cast<AnswerDeadline*>(inSelf);
-    std::unique_lock<std::mutex> hold(self->mLock);
-    if (!self->mWake.wait_until(hold, self->mDeadline, [self] { return self->mDisarmed; })) {
-      self->mExpired = true;
-      self->mEndpoint.interrupt();
-    }
-    return 0;
-  }
-
-  SOCK_Stream& mEndpoint;
-  const std::chrono::steady_clock::time_point mDeadline;
-  std::mutex mLock;
-  std::condition_variable mWake;
-  bool mDisarmed = false;  // under mLock
-  bool mExpired = false;   // under mLock; read after the join
-  std::unique_ptr<Thread_Simple> mThread;
-};
 
 }  // namespace
 
@@ -100,14 +54,12 @@ bool NotificationChannel::Open(const Target& inTarget, const Session& inSession)
     PacketSnd request(mOutput.get(), mSession.connectionId, kOpenChannel, nullptr, nullptr,
                       mSession.protocolVersion, mSession.wideIds);
     request.Send();
-    std::optional<AnswerDeadline> deadline;
-    if (inTarget.connectTimeoutSeconds != 0) {
-      deadline.emplace(endpoint, std::chrono::seconds(inTarget.connectTimeoutSeconds));
-    }
+    // One deadline for the whole answer: the socket has no per-wait bound (the thread waits
+    // for notifications as long as it takes), and one would restart with every receive, so a
+    // server that trickles its answer a byte at a time would hold the opening for ever.
+    const StreamDeadline answerBound(*stream, Deadline::AfterSeconds(inTarget.connectTimeoutSeconds));
     PacketRcv reply(mStream.get(), nullptr, nullptr, mSession.wideIds);
     reply.Receive();
-    // An answer that came whole just as the deadline passed finds its socket shut down.
-    if (deadline && deadline->Disarm()) return false;
     return reply.get_Command() == kAcknowledgement;
   } catch (const xException&) {
     return false;

@@ -7,8 +7,8 @@
 
 #include "platform/connection/I_Connection.h"
 #include "platform/files/File.h"
-#include "platform/os/Socket.h"
 #include "runtime/net/Socket_Stream_T.h"
+#include "runtime/net/StreamDeadline.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/PacketSnd.h"
 
@@ -73,22 +73,21 @@ std::unique_ptr<PacketRcv> FileTransfer::ReceiveFrame() {
   return frame;
 }
 
-// A server that does not take the refusal as the Part of the exchange it is may never answer
-// it. On a plain socket the wait for the answer's first byte is therefore bounded by the
-// connection's time-out (a TLS endpoint bounds every read by it already); when it passes, the
-// stream is broken, since an answer arriving later would be taken for the next call's reply.
+// A server that does not expect the refusal at that point of the exchange may never answer
+// it. The answer is therefore awaited, as a whole, no longer than the connection's time-out, on
+// a plain socket as on a TLS one; when that fails, the stream is broken, since an answer
+// arriving later would be taken for the next call's reply.
 std::unique_ptr<PacketRcv> FileTransfer::ReceiveFrameAfterRefusal() {
-  SOCK_Stream* const endpoint = SocketEndpointOf(mInput.get());
-  const bool tls = dynamic_cast<SSL_SOCK_Stream*>(endpoint) != nullptr;
-  if (endpoint != nullptr && !tls && endpoint->timeout() != nullptr) {
-    const int waited = os::WaitSocket(endpoint->socket_handle(), os::kWaitRead,
-                                      endpoint->timeout()->ToWaitMilliseconds(), nullptr);
-    if (waited != 1) {
-      mInput->MarkBroken();
-      throw xStreamError(err::kReceive);
-    }
+  StreamDeadline bound;
+  if (const SOCK_Stream* endpoint = SocketEndpointOf(mInput.get()); endpoint && endpoint->timeout()) {
+    bound.Bind(*mInput, Deadline::After(*endpoint->timeout()));
   }
-  return ReceiveFrame();
+  try {
+    return ReceiveFrame();
+  } catch (...) {
+    mInput->MarkBroken();
+    throw;
+  }
 }
 
 // 79 or 87: a header of 26 bytes (30 with wide handles) and the trailer, nothing else.

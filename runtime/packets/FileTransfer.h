@@ -34,11 +34,6 @@ class I_Connection;
 
 inline constexpr uint32_t kFileChunkSize = 102400;  // 0x19000: the largest chunk the client sends
 
-namespace err {
-// The server refused the file, or ended the exchange without it, and still answered 79.
-inline constexpr uint32_t kTransferRefused = 0x59504;
-}  // namespace err
-
 // Commands of the frames of an exchange.
 namespace transfer {
 inline constexpr uint32_t kChunk = 15;

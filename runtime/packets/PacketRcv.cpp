@@ -10,6 +10,7 @@
 #include "platform/connection/I_Connection.h"
 #include "platform/streams/Stream.h"
 #include "runtime/errors/Errors.h"
+#include "runtime/net/SSL_SOCK_Stream.h"
 #include "runtime/packets/ByteOrder.h"
 #include "runtime/packets/FrameCompression.h"
 #include "runtime/packets/FrameLayout.h"
@@ -71,29 +72,33 @@ void PacketRcv::Receive() {
 }
 
 // One whole frame is read and thrown away for each reply still owed. When that fails with a
-// stream error, this call's own reply is owed as well.
+// stream error or a TLS time-out, this call's own reply is owed as well.
 void PacketRcv::DropOwedReplies() {
   while (mStream->TakePendingReply() != 0) {
     PacketRcv owed(mStream, mContext, mCompressor, mWideIds);
     try {
       owed.ReadFrame();
-    } catch (const xStreamError&) {
-      mStream->AddPendingReply();
+    } catch (const xException& inError) {
+      if (dynamic_cast<const xStreamError*>(&inError) != nullptr || IsTlsTimeOut(inError)) {
+        mStream->AddPendingReply();
+      }
       throw;
     }
   }
 }
 
-// A stream error on the magic with 0x6050A means the reply has not begun to arrive: it stays
-// owed. Every other failure leaves the stream broken.
+// A stream error on the magic with 0x6050A, or a TLS time-out there, means the reply has not
+// begun to arrive (a magic that arrived in part has broken the stream below): it stays owed.
+// Every other failure leaves the stream broken.
 void PacketRcv::ReadFrame() {
   mParamEnd = nullptr;  // nothing is readable until the whole frame has been checked
   BreakStreamOnFailure breaker(*mStream);
   uint32_t magic = 0;
   try {
     mStream->get(magic);
-  } catch (const xStreamError& inError) {
-    if (inError.get_ErrorCode() == err::kReceive) {
+  } catch (const xException& inError) {
+    const auto* streamError = dynamic_cast<const xStreamError*>(&inError);
+    if ((streamError != nullptr && streamError->get_ErrorCode() == err::kReceive) || IsTlsTimeOut(inError)) {
       breaker.Disarm();
       mStream->AddPendingReply();
     }

@@ -2,7 +2,8 @@
 // size before anything is parsed, then read forward by the typed reads.
 //
 // Receive first drops the replies the stream still owes for requests whose wait was given up,
-// then reads this packet's own frame. A malformed frame raises 0x82515 and a protocol level
+// then reads this packet's own frame. A wait that ends before the reply's first byte (0x6050A,
+// or a TLS stream's time-out) leaves that reply owed and the stream usable. A malformed frame raises 0x82515 and a protocol level
 // above 888 raises 0x82514; both leave the stream broken. A typed read beyond the parameters
 // raises 0x82515, leaves the cursor where it was and marks nothing.
 #pragma once

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/core/Mutex.h"
 #include "runtime/rows/PacketCache.h"
 
 namespace zel {
@@ -40,10 +41,18 @@ uint32_t CachedBuffer::FetchRows(uint32_t inRecord, uint8_t inDirection, uint32_
   mRowsFetched = 0;
   mLoaded = false;  // until the reply's rows are stored
   const uint32_t wanted = OC_Cache::WantedRecord(mRecordCount, mCurrent, inDirection, inPosition);
+  // Both streams are taken in one hold of the connection lock, which is given back before the
+  // cache's lock is taken: the cache's comes first in the lock order.
+  smart_ptr<I_IStream> input;
+  smart_ptr<I_OStream> output;
+  {
+    MutexLock hold(*Connection()->get_Mutex());
+    input = Connection()->get_InputStream();
+    output = Connection()->get_OutputStream();
+  }
   const std::shared_ptr<PacketRcv> reply =
-      cache->GetPacket(get_Connection(), Connection()->get_InputStream(),
-                       Connection()->get_OutputStream(), this, get_RemoteID(), mRecordCount,
-                       mCurrent, inDirection, inPosition);
+      cache->GetPacket(get_Connection(), std::move(input), std::move(output), this, get_RemoteID(),
+                       mRecordCount, mCurrent, inDirection, inPosition);
   try {
     mRowsFetched = StoreRows(*reply, inRecord);
     mLoaded = true;

@@ -1,5 +1,6 @@
-// zel::test::FakeConnection: a connection that answers what packets ask of one (protocol
-// level, handle width, compressor) from plain fields, and nothing else.
+// zel::test::FakeConnection: a connection that answers what packets and proxies ask of one
+// (protocol level, handle width, compressor, whether its text is single-byte, its registry of
+// live proxies) from plain fields, and nothing else.
 #pragma once
 
 #include <stdexcept>
@@ -18,6 +19,8 @@ class FakeConnection final : public I_Connection {
   uint16_t mServerVersion = 0x378;
   bool mWideIds = false;
   smart_ptr<ZipCompressor> mCompressor;
+  bool mSingleByte = true;
+  ProxyRegistry* mRegistry = nullptr;  // the test's own, not counted here
 
   uint64_t Open() override { return 0; }
   void Close(bool) override {}
@@ -28,7 +31,7 @@ class FakeConnection final : public I_Connection {
   void UseNotifications() override {}
   void SetNotificationPort(uint16_t) override {}
   const char* get_Encoding() const override { return ""; }
-  bool get_IsSingleByte() const override { return true; }
+  bool get_IsSingleByte() const override { return mSingleByte; }
   smart_ptr<I_IStream> get_InputStream() override { return nullptr; }
   smart_ptr<I_OStream> get_OutputStream() override { return nullptr; }
   bool get_IsAlive() override { return true; }
@@ -50,7 +53,7 @@ class FakeConnection final : public I_Connection {
   const String& get_LastErrorString() const override { return mEmpty; }
   uint32_t get_Property32(int32_t) const override { return 0; }
   void Reserved33() override {}
-  ProxyRegistry* get_StubRegistry() const override { return nullptr; }
+  ProxyRegistry* get_StubRegistry() const override { return mRegistry; }
   smart_ptr<ZipCompressor> get_Compressor() override { return mCompressor; }
   Thread_Mutex_Win* get_Mutex() override { return nullptr; }
   void ConnectSocket() override {}

@@ -69,6 +69,8 @@ class FakeField final : public I_Buffered_Field {
   void LoadRow() override;
   void StoreRow() override;
   void ClearRow(uint32_t) override {}
+  void AttachOwner(I_Table*) noexcept override {}
+  void DetachOwner(const I_Table*) noexcept override {}
 
   // The rest of the field: not used by record buffers (fake_field_unused.cpp).
   void TableAction4(smart_ptr<I_Table>, uint32_t, uint16_t, smart_ptr<I_PropertyContainer>) override;

@@ -1,22 +1,14 @@
 // The fake field's slots that record buffers never call: each does nothing or answers the
 // empty result.
-//
-// The table and index-style interfaces are not declared anywhere yet, but these slots take and
-// return counted references to them, which need complete types. Until their headers exist,
-// this file alone gives them empty stand-ins; include the real headers here instead once they
-// land.
 #include "tests/support/fake_field.h"
 
 #include "platform/files/I_Location.h"
 #include "platform/records/PropertyContainer.h"
+#include "platform/schema/I_IndexStyle.h"
+#include "platform/schema/I_Table.h"
 #include "platform/sets/I_Set.h"
 #include "platform/sets/Range.h"
 #include "platform/streams/Stream.h"
-
-namespace zel {
-class I_Table : public I_Unknown {};
-class I_IndexStyle : public I_Unknown {};
-}  // namespace zel
 
 namespace zel::test {
 

@@ -1,6 +1,7 @@
 // Liveness and closing against the peer: the ping, closing with and without the goodbye,
 // reopening with a new registry, and the destructor's close.
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/sql/I_SqlConnection.h"
@@ -105,6 +106,36 @@ TEST_F(ConnectionClose, CloseRacingAnSqlSlotFreesNoProxyInUse) {
   done.store(true);
   closer.join();
   EXPECT_EQ(refusals, kRounds);
+}
+
+// Readers that run with the lock released (a cached buffer's fetch, a table's field-list load)
+// take the streams and the registry while another thread may close and reopen the connection:
+// the getters take the connection lock, so each read sees one session's value or none (run
+// under ThreadSanitizer, which reports the race otherwise).
+TEST_F(ConnectionClose, TheStreamAndRegistryGettersMayRaceACloseAndOpen) {
+  smart_ptr<I_Connection> connection = Connect({});
+  connection->Open();
+  std::atomic<uint32_t> reads{0};
+  std::jthread reader([&](std::stop_token inStop) {  // joined however the test ends
+    while (!inStop.stop_requested()) {
+      const smart_ptr<I_IStream> input = connection->get_InputStream();
+      const smart_ptr<I_OStream> output = connection->get_OutputStream();
+      const ProxyRegistry* registry = connection->get_StubRegistry();
+      if (input && output && registry != nullptr) reads.fetch_add(1);
+    }
+  });
+  // The reader runs before the sessions begin to come and go.
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (reads.load() == 0 && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+  EXPECT_GT(reads.load(), 0u);
+  constexpr int kReopens = 10;  // the peer takes 16 clients
+  for (int i = 0; i < kReopens; ++i) {
+    connection->Close(false);
+    EXPECT_EQ(connection->Open(), 0x1234u);
+  }
+  reader.request_stop();
+  reader.join();
+  connection->Close(false);
 }
 
 TEST_F(ConnectionClose, TheLastReleaseClosesWithoutAGoodbye) {

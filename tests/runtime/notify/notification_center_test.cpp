@@ -139,6 +139,9 @@ TEST_F(NotificationCenter, ACenterTheServerRefusesLeavesTheSessionOpenAndAskedFo
   EXPECT_EQ(connection->GetNotificationCenter(), center);
   EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",
                                        "request 0x12 0x378", "request 0x12 0x378"}));
+  // The thread hands a notification over before it acknowledges it: the acknowledgement is
+  // waited for, since a Close that came first would rightly begin none.
+  EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "ack 0x300 0x1234"}));
   connection->Close(true);
   EXPECT_EQ(mChannel->Log(4), (Lines{"channel 0x378 0x1234", "ack 0x300 0x1234", "disconnect 0x378",
                                      "closed"}));

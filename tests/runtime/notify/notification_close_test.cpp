@@ -18,11 +18,24 @@ using Lines = std::vector<std::string>;
 using Answer = peer::NotificationSettings::Answer;
 using peer::Bytes;
 
-class NotificationClose : public NotificationTest {};
-
 std::string PortMessage(uint16_t inPort) {
   return "Cannot connect to the notification port " + std::to_string(inPort) + ". \n";
 }
+
+class NotificationClose : public NotificationTest {
+ protected:
+  // Open fails within the bound with the error naming the port and leaves no session; the
+  // port saw the channel request, then the line inEnd.
+  void ExpectOpenFailsInTime(I_Connection& ioConnection, const char* inEnd) {
+    std::optional<xException> error;
+    EXPECT_TRUE(ReturnsWithinBound([&] { error = Raised([&] { ioConnection.Open(); }); }));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->get_ErrorCode(), err::kNotConnected);
+    EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
+    EXPECT_EQ(ioConnection.get_ConnectionID64(), 0u);
+    EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", inEnd}));
+  }
+};
 
 struct RefusalCase {
   const char* name;
@@ -52,26 +65,14 @@ TEST_F(NotificationClose, APortThatGivesNoChannelFailsOpenAndClosesTheSession) {
 // takes the request and never answers fails Open instead of holding the locks for ever.
 TEST_F(NotificationClose, APortThatNeverAnswersFailsOpenWithinTheTimeout) {
   smart_ptr<I_Connection> connection = Connect({.answer = Answer::kSilent});
-  std::optional<xException> error;
-  EXPECT_TRUE(ReturnsWithinBound([&] { error = Raised([&] { connection->Open(); }); }));
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->get_ErrorCode(), err::kNotConnected);
-  EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
-  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
-  EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "silence ended"}));
+  ExpectOpenFailsInTime(*connection, "silence ended");
 }
 
 // One deadline for the whole answer: a port that sends its answer a byte at a time, each well
 // within the time-out, fails Open once the time-out has passed since the request.
 TEST_F(NotificationClose, AnAnswerThatTricklesInFailsOpenWithinTheTimeout) {
   smart_ptr<I_Connection> connection = Connect({.answer = Answer::kTrickle}, {}, 1);
-  std::optional<xException> error;
-  EXPECT_TRUE(ReturnsWithinBound([&] { error = Raised([&] { connection->Open(); }); }));
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->get_ErrorCode(), err::kNotConnected);
-  EXPECT_EQ(error->get_ErrorString().toUtf8(), PortMessage(mChannel->port()));
-  EXPECT_EQ(connection->get_ConnectionID64(), 0u);
-  EXPECT_EQ(mChannel->Log(2), (Lines{"channel 0x378 0x1234", "trickle ended"}));
+  ExpectOpenFailsInTime(*connection, "trickle ended");
 }
 
 TEST_F(NotificationClose, APortWhereNothingListensFailsOpenNamingIt) {

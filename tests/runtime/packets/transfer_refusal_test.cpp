@@ -7,6 +7,7 @@
 #include "tests/runtime/packets/transfer_fixture.h"
 
 #include "platform/core/Mutex.h"
+#include "runtime/net/Socket_Stream_T.h"
 
 namespace zel::test {
 namespace {
@@ -18,6 +19,14 @@ using Instead = peer::TransferScript::Instead;
 
 constexpr uint32_t kServerCode = 0x0BAD0F11;
 constexpr size_t kTwoChunks = 102401;
+
+// Whether the connection's socket stream is broken: every later read or write fails at once.
+bool StreamBroken(I_Connection& inConnection) {
+  const smart_ptr<I_IStream> input = inConnection.get_InputStream();
+  if (const auto* plain = dynamic_cast<const Plain_Socket_Stream*>(input.get())) return plain->IsBroken();
+  if (const auto* tls = dynamic_cast<const TLS_Socket_Stream*>(input.get())) return tls->IsBroken();
+  return false;
+}
 
 class TransferRefusal : public TransferTest {
  protected:
@@ -205,7 +214,8 @@ TEST_F(TransferRefusal, AServerThatNeverAnswersTheRefusalTimesOutAndBreaksTheStr
     }
     // Without the bound the client would wait until the peer gives up and closes (0x60508).
     EXPECT_EQ(Run(script, name).get_ErrorCode(), c.tls ? err::kTls : err::kReceive);
-    EXPECT_FALSE(mConnection->get_IsAlive()) << "a late answer would pair with the next call";
+    EXPECT_TRUE(StreamBroken(*mConnection)) << "a late answer would pair with the next call";
+    EXPECT_FALSE(mConnection->get_IsAlive());
     mConnection->Close(false);  // ends the peer's wait
     EXPECT_EQ(CommandsOf(NextExchange()), c.sent);
     std::filesystem::remove_all(mFolder / "pipe");

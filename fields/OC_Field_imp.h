@@ -1,0 +1,65 @@
+// zel::OC_Field_imp<P>: a buffered policy made a field on one remote handle and connection,
+// and the two levels between it and the object-pointer and BLOB field objects
+// (zel::OC_OObjectPtr_imp<P>, zel::OC_OBlob_imp<P>).
+//
+// A field is built with its handle and connection in every part of its value-policy group;
+// it is entered in the connection's registry only by its maker, after the first reference is
+// taken (FieldFactory.h), and it leaves with its most-derived level (FieldObjects.h).
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/core/Noncopyable.h"
+#include "platform/records/ForeignPlugin.h"
+#include "fields/OC_Gen_FieldKinds.h"
+#include "schema/OC_Link_imp.h"
+
+namespace zel {
+
+template <class P>
+class OC_Field_imp : public P, noncopyable {
+ public:
+  // The part the registry holds for this field.
+  OC_Connectable_Imp& RegistryPart() noexcept { return this->FieldPart(); }
+
+ protected:
+  OC_Field_imp(uint64_t inRemoteID, smart_ptr<I_Connection> inConnection) {
+    P::put_RemoteID(inRemoteID);
+    P::put_Connection(std::move(inConnection));
+  }
+  ~OC_Field_imp() override = default;
+};
+
+template <class P>
+class OC_OBlob_imp : public OC_Field_imp<P> {
+ protected:
+  using OC_Field_imp<P>::OC_Field_imp;
+  ~OC_OBlob_imp() override = default;
+};
+
+// An object-pointer field is also a link: its link parts, its object-pointer part and its
+// field parts all name the same remote object. Setting the handle or the connection through
+// the object-pointer part sets that part alone; through a link part, the three link parts;
+// through the field-stub or encryptable part, the value-policy group.
+template <class P>
+class OC_OObjectPtr_imp : public OC_Gen_FldObjectPtr, public OC_Link_imp, public OC_Field_imp<P> {
+ public:
+  // The registry holds the link part, whichever maker built the field.
+  OC_Connectable_Imp& RegistryPart() noexcept { return LinkPart(); }
+  // The foreign-plugin object of the field's link role.
+  const smart_ptr<ForeignPlugin>& LinkPlugin() const noexcept { return mLinkPlugin; }
+
+ protected:
+  OC_OObjectPtr_imp(uint64_t inRemoteID, smart_ptr<I_Connection> inConnection)
+      : OC_Link_imp(inRemoteID, inConnection), OC_Field_imp<P>(inRemoteID, inConnection) {
+    static_cast<OC_Gen_FldObjectPtr&>(*this).OC_Connectable_Imp::put_RemoteID(inRemoteID);
+    static_cast<OC_Gen_FldObjectPtr&>(*this).OC_Connectable_Imp::put_Connection(std::move(inConnection));
+  }
+  ~OC_OObjectPtr_imp() override = default;
+
+ private:
+  smart_ptr<ForeignPlugin> mLinkPlugin{new ForeignPlugin};
+};
+
+}  // namespace zel

@@ -1,0 +1,47 @@
+// zel::OC_Link_imp: the hand-written link, three stub parts (storage, link, link2) on one
+// remote handle and one connection, and the name the link's server object last reported.
+//
+// Setting the connection or the handle through any of its three connectable parts sets all
+// three, in the order link, link2, storage. The link part is the one a registry holds; the
+// most-derived class enters it (after taking its first reference) and its registration
+// leaves with it, so this level neither enters nor erases anything itself.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Noncopyable.h"
+#include "platform/strings/String.h"
+#include "schema/OC_Gen_Link.h"
+#include "schema/OC_Gen_Storage.h"
+
+namespace zel {
+
+class OC_Link_imp : public OC_Gen_Storage, public OC_Gen_Link, public OC_Gen_Link2, noncopyable {
+ public:
+  // I_Link's storage slots run on the storage part.
+  bool get_Exists() override { return OC_Gen_Storage::get_Exists(); }            // 4
+  bool get_IsOpen() override { return OC_Gen_Storage::get_IsOpen(); }            // 5
+  bool get_IsReadOnly() override { return OC_Gen_Storage::get_IsReadOnly(); }    // 6
+  void put_IsReadOnly(bool inValue) override { OC_Gen_Storage::put_IsReadOnly(inValue); }  // 7
+  uint64_t get_Size() override { return OC_Gen_Storage::get_Size(); }            // 8
+  void Create() override { OC_Gen_Storage::Create(); }                           // 9
+  void Open() override { OC_Gen_Storage::Open(); }                               // 10
+  void Close() override { OC_Gen_Storage::Close(); }                             // 11
+  void Flush() override { OC_Gen_Storage::Flush(); }                             // 12
+  void ThrowOut() override { OC_Gen_Storage::ThrowOut(); }                       // 13
+
+  void put_Connection(smart_ptr<I_Connection> inConnection) override;            // 9 (I_Connectable)
+  void put_RemoteID(uint64_t inRemoteID) override;                               // 11 (I_Connectable)
+
+  OC_Gen_Link& LinkPart() noexcept { return *this; }
+
+ protected:
+  // The three parts on the handle and the connection.
+  OC_Link_imp(uint64_t inRemoteID, smart_ptr<I_Connection> inConnection);
+  ~OC_Link_imp() override;
+
+ private:
+  String mName;
+};
+
+}  // namespace zel
