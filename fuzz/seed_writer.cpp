@@ -232,6 +232,41 @@ void TextSeeds() {
                                 /* buffer */ 10, 5, /* charAt */ 7, 3});
 }
 
+// The SQLite readers: choice, u16 BLOB count, then the parameters. A column's four Strings are
+// its name, its declared type, its origin and its database, in four lists.
+void SqliteSeeds() {
+  auto columns = [](ParamWriter& ioW) {
+    ioW.U32(2).StrA("id").StrA("name").StrA("INTEGER").StrA("TEXT").StrA("t.id").StrA("t.name")
+        .StrA("main").StrA("main");
+  };
+  auto rows = [](ParamWriter& ioW) {
+    ioW.U32(2);
+    ioW.U32(2).Bool(true).U32(zel::kTypeLong).U32(4).Bool(true).U16(0).Bool(false).U32(7);
+    ioW.Bool(true).U32(zel::kTypeVarChar).U32(40).Bool(true).U16(0).Bool(false).StrA("seven");
+    ioW.U32(1).Bool(true).U32(zel::kTypeLong).U32(4).Bool(true).U16(0).Bool(true);  // a short row
+  };
+  ParamWriter list;
+  columns(list);
+  Seed("sqlite", "column-lists", Cat({{0, 0, 0}, list.bytes()}));
+  ParamWriter client;
+  client.Id(0x720);
+  columns(client);
+  rows(client);
+  Seed("sqlite", "client-cursor", Cat({{1, 0, 0}, client.bytes()}));
+  ParamWriter server;
+  server.Id(0x721);
+  columns(server);
+  Seed("sqlite", "server-cursor", Cat({{2, 0, 0}, server.bytes()}));
+  ParamWriter execute;
+  execute.U32(7).Id(0x722);
+  columns(execute);
+  rows(execute);
+  execute.I64(0x0102030405060708).I64(42);  // row id, then affected records
+  Seed("sqlite", "execute-flags-7", Cat({{3, 0, 0}, execute.bytes()}));
+  Seed("sqlite", "execute-flags-6", Cat({{3, 0, 0}, ParamWriter().U32(6).I64(1).I64(2).bytes()}));
+  Seed("sqlite", "blob-16", Cat({{4, 0, 16}, Bytes(16, 0xAB)}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,5 +282,6 @@ int main(int argc, char** argv) {
   RecordSeeds();
   OpeningSeeds();
   TextSeeds();
+  SqliteSeeds();
   return 0;
 }

@@ -1,6 +1,6 @@
 // Everything an application may include, in one header: the version, the entry points and the
 // connection factory, the interfaces, the exceptions and their codes, the factories, database
-// locations on a server, DNS-SD discovery and the socket streams.
+// locations on a server, DNS-SD discovery, the socket streams and the SQLite databases.
 #pragma once
 
 #include "ostrana/Client.h"
@@ -9,5 +9,6 @@
 #include "ostrana/Factories.h"
 #include "ostrana/Interfaces.h"
 #include "ostrana/SocketStreams.h"
+#include "ostrana/SqliteDatabase.h"
 #include "ostrana/URL_Location.h"
 #include "ostrana/Version.h"
