@@ -41,25 +41,31 @@ bool ParsePort(const char* inText, uint16_t& outPort) {
   return true;
 }
 
-bool Parse(int argc, char** argv, Options& outOptions) {
+enum class Parsed { kRun, kHelp, kBad };
+
+Parsed Parse(int argc, char** argv, Options& outOptions) {
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (flag == "--tls") {
       outOptions.tls = true;
       continue;
     }
-    if (flag == "--help") return false;
-    if (i + 1 >= argc) return false;
+    if (flag == "--help") return Parsed::kHelp;
+    if (i + 1 >= argc) return Parsed::kBad;
     const char* value = argv[++i];
     if (flag == "--host") outOptions.host = value;
     else if (flag == "--user") outOptions.user = value;
     else if (flag == "--password") outOptions.password = value;
     else if (flag == "--encoding") outOptions.encoding = value;
-    else if (flag == "--port") { if (!ParsePort(value, outOptions.port)) return false; }
-    else if (flag == "--timeout") { if (!ParsePort(value, outOptions.timeout)) return false; }
-    else return false;
+    else if (flag == "--port") {
+      if (!ParsePort(value, outOptions.port)) return Parsed::kBad;
+    } else if (flag == "--timeout") {
+      if (!ParsePort(value, outOptions.timeout)) return Parsed::kBad;
+    } else {
+      return Parsed::kBad;
+    }
   }
-  return true;
+  return Parsed::kRun;
 }
 
 // Opens, shows, pings and closes one session; false when the server refused or failed.
@@ -96,9 +102,11 @@ bool Talk(const Options& inOptions) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage(stderr);
-    return 2;
+  // Asked for, the usage is the answer (stdout, success); after a bad argument it is the error.
+  switch (Parse(argc, argv, options)) {
+    case Parsed::kRun: break;
+    case Parsed::kHelp: Usage(stdout); return 0;
+    case Parsed::kBad: Usage(stderr); return 2;
   }
   std::unique_ptr<peer::SessionPeer> demo;
   if (options.host.empty()) {

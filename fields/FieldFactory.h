@@ -20,10 +20,10 @@ namespace zel {
 // A code without a field class raises xFeatureError 0xA000 "Unsupported field type code N"
 // and builds nothing. An error from Init reaches the caller; the field is then released
 // (and leaves the registry) before it goes on.
-OSTRANA_EXPORT smart_ptr<I_Buffered_Field> MakeFieldProxy(bool inLocalOnly, uint64_t inRemoteID,
-                                                          I_Table* inOwner,
-                                                          smart_ptr<I_Connection> inConnection,
-                                                          uint32_t inTypeCode,
-                                                          const String& inEnumTypeName);
+smart_ptr<I_Buffered_Field> MakeFieldProxy(bool inLocalOnly, uint64_t inRemoteID,
+                                           I_Table* inOwner,
+                                           smart_ptr<I_Connection> inConnection,
+                                           uint32_t inTypeCode,
+                                           const String& inEnumTypeName);
 
 }  // namespace zel

@@ -17,10 +17,10 @@
 
 namespace zel {
 
-class OSTRANA_EXPORT OC_IndexStyle final : public OC_Gen_IndexStyle,
-                                           public PropertyContainer,
-                                           public ForeignPlugin_imp,
-                                           noncopyable {
+class OC_IndexStyle final : public OC_Gen_IndexStyle,
+                            public PropertyContainer,
+                            public ForeignPlugin_imp,
+                            noncopyable {
  public:
   static const INTERFACE_ITEM sInterfaces[];
 
@@ -40,7 +40,7 @@ class OSTRANA_EXPORT OC_IndexStyle final : public OC_Gen_IndexStyle,
 
 // A new index-style proxy on the handle, entered in the connection's registry (an entry
 // already there under the handle stays).
-OSTRANA_EXPORT smart_ptr<I_IndexStyle> MakeIndexStyleProxy(uint64_t inHandle,
-                                                           smart_ptr<I_Connection> inConnection);
+smart_ptr<I_IndexStyle> MakeIndexStyleProxy(uint64_t inHandle,
+                                            smart_ptr<I_Connection> inConnection);
 
 }  // namespace zel

@@ -2,7 +2,8 @@
 # Holds every include of the library, quoted or in angle brackets, to the order of its layers: a
 # file may include its own layer and the layers below it, never one above it, one that the order
 # does not relate, or a file of the project outside the layers (tests/, build output). A file in
-# a folder that the table does not name fails too. Prints each include that points the wrong
+# a folder that the table does not name fails too, and so does a README whose Architecture table
+# lists the folders in another order than the table below. Prints each include that points the wrong
 # way and fails when there is any.
 #   scripts/check-layers.sh [TOP]      (default: the project this script belongs to)
 set -euo pipefail
@@ -44,6 +45,24 @@ for line in "${layers[@]}"; do
   fi
   names+=("$name")
 done
+
+# README's Architecture table states the same order for readers: the folders in the first
+# cells of its rows, read top-down, must be the folders above in the same order.
+script_folders=()
+for line in "${layers[@]}"; do
+  rest=${line#*: }
+  script_folders+=(${rest%% only:*})
+done
+readme_folders=()
+if [[ -f README.md ]]; then
+  readme_folders=($(sed -n '/^## Architecture/,/^## /{s/^| *\([^|]*\)|.*/\1/p}' README.md |
+                      grep -o '`[^`]*/`' | tr -d '`' | sed 's:/$::'))
+fi
+if [[ "${readme_folders[*]:-}" != "${script_folders[*]}" ]]; then
+  echo "README.md: its Architecture table names the folders as: ${readme_folders[*]:-(none)}" >&2
+  echo "check-layers: the README and this script disagree; this script's order: ${script_folders[*]}" >&2
+  exit 1
+fi
 
 # The layer of a path: its longest folder prefix in the table ("" when it is in none).
 layer_of() {

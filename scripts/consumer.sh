@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds an application against the installed library, as a user would: installs the build into
-# a temporary prefix, checks that every installed header compiles on its own from that prefix
+# a temporary prefix, checks that the client library exports what the installed headers declare
+# and nothing else, that every installed header compiles on its own from that prefix
 # and that the example client needs no other, builds examples/consumer once through
 # find_package(Ostrana) and once through pkg-config (ostrana.pc), checks that a project adding
 # the library with add_subdirectory keeps its build type and gets no tests, and runs both
@@ -25,18 +26,65 @@ cmake --build "$build_dir" -j "$jobs" --target ostrana_shared ostrana_client
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 echo "consumer: installed into $prefix"
 
-# Only what carries OSTRANA_EXPORT is visible: the string factory's class and the reply reader
-# are in the client library, but not among its dynamic symbols.
+# Only the API is visible. Every symbol that the client library exports is named by the installed
+# headers: each part of its qualified name (namespace, class, function; a typeinfo or vtable
+# stands for its class) is a word of those headers. The standard library's own symbols are not
+# ours; InitBackpointers is the entry point that a host finds by name; a class of the shared
+# runtime whose typeinfo the client emits as well is the shared library's.
 client_lib=$prefix/lib/libostrana_client.so
-nm -C "$client_lib" >"$work/symbols"
-nm -DC --defined-only "$client_lib" >"$work/exports"
-for name in 'zel::OC_StringFactory::' 'zel::PacketRcv::'; do
-  grep -qF " $name" "$work/symbols" || { echo "consumer: no $name in $client_lib" >&2; exit 1; }
-  if grep -qF " $name" "$work/exports"; then
-    echo "consumer: $client_lib exports $name, which no application calls" >&2; exit 1
+shared_lib=$prefix/lib/libostrana_shared.so
+find "$prefix/include/ostrana" -name '*.h' -exec grep -ohE '[A-Za-z_][A-Za-z0-9_]*' {} + |
+  sort -u >"$work/header-words"
+# The shared library's classes: the owners of its exported members.
+{ echo InitBackpointers; nm -DC --defined-only "$shared_lib" | cut -d' ' -f3- |
+    sed -nE 's/^(zel::[^(]*)::[^:(]+(\(.*)?$/\1/p'; } | sort -u >"$work/allowed"
+nm -DC --defined-only "$client_lib" | cut -d' ' -f3- |
+  awk -v words="$work/header-words" -v allowed="$work/allowed" '
+    BEGIN {
+      while ((getline w < words) > 0) known[w] = 1
+      while ((getline w < allowed) > 0) ok[w] = 1
+    }
+    !($0 in ok) {
+      name = $0
+      if (sub(/^(typeinfo name for|typeinfo for|vtable for|VTT for|construction vtable for) /, "", name) &&
+          name in ok) next
+      sub(/^(non-virtual thunk to|virtual thunk to|covariant return thunk to|guard variable for) /, "", name)
+      if (name ~ /^std::/) next
+      sub(/\(.*/, "", name)
+      gsub(/\[abi:[^]]*\]/, "", name)
+      while (gsub(/<[^<>]*>/, "", name)) {}
+      n = split(name, parts, "::")
+      for (i = 1; i <= n; i++) {
+        part = parts[i]
+        sub(/^~/, "", part)
+        if (part != "" && part !~ /^operator/ && !(part in known)) { print; next }
+      }
+    }' | sort -u >"$work/internal-exports"
+if [[ -s $work/internal-exports ]]; then
+  echo "consumer: $client_lib exports what no installed header declares:" >&2
+  cat "$work/internal-exports" >&2
+  exit 1
+fi
+echo "consumer: the client library exports what the installed headers declare, nothing else"
+
+# The other way round: a function that an installed header declares at namespace scope and
+# that either library defines is exported, else an application that calls it fails to link.
+# (Such a function left hidden stays a local symbol of the library.)
+find "$prefix/include/ostrana" -name '*.h' -exec grep -hE '^[A-Za-z_[]' {} + |
+  grep -oE '\b[A-Za-z_][A-Za-z0-9_]*\(' | tr -d '(' | sort -u >"$work/declared-functions"
+for lib in "$client_lib" "$shared_lib"; do
+  nm -C "$lib" | awk '$2 == "t" { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
+    grep -vF '[clone ' | sed -nE 's/^zel::([a-z]+::)*([A-Za-z_][A-Za-z0-9_]*)\(.*/\2 &/p' |
+    awk -v declared="$work/declared-functions" '
+      BEGIN { while ((getline w < declared) > 0) known[w] = 1 }
+      $1 in known { sub(/^[^ ]* /, ""); print }' >"$work/hidden-api"
+  if [[ -s $work/hidden-api ]]; then
+    echo "consumer: $lib hides functions that the installed headers declare:" >&2
+    cat "$work/hidden-api" >&2
+    exit 1
   fi
 done
-echo "consumer: the client library exports its entry points, not its internals"
+echo "consumer: every function that the installed headers declare is exported"
 
 # Each installed header on its own, with nothing but the prefix on the include path.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig

@@ -41,7 +41,7 @@ class OSTRANA_EXPORT ArraySet final : public I_Set, public I_Serializable {
 };
 
 // The record-number list form shared by ArraySet and RowSet.
-void WriteRecordList(I_PacketSnd& inPacket, const I_Set& inSet);
-std::vector<uint32_t> ReadRecordList(I_PacketRcv& inPacket);
+OSTRANA_EXPORT void WriteRecordList(I_PacketSnd& inPacket, const I_Set& inSet);
+OSTRANA_EXPORT std::vector<uint32_t> ReadRecordList(I_PacketRcv& inPacket);
 
 }  // namespace zel

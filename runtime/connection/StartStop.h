@@ -8,6 +8,6 @@
 namespace zel {
 
 // Starts not yet stopped (0 when the library is not started).
-OSTRANA_EXPORT int32_t GetStartCount();
+int32_t GetStartCount();
 
 }  // namespace zel

@@ -35,7 +35,7 @@ inline constexpr uint32_t kKeepAliveMarker = 0xF1F2F3F4;
 // Whether inError is what a timed TLS wait raises when its time is up: xSSLError 0x63000
 // "timeout error" (the last error is WSAETIMEDOUT then). A receive that raised it before its
 // first byte arrived leaves the stream usable, as a plain receive under a deadline does.
-bool IsTlsTimeOut(const xException& inError);
+OSTRANA_EXPORT bool IsTlsTimeOut(const xException& inError);
 
 class OSTRANA_EXPORT SSL_SOCK_Stream : public SOCK_Stream {
  public:

@@ -23,7 +23,7 @@
 
 namespace zel {
 
-class OSTRANA_EXPORT OC_Connectable_Imp : public I_Connectable {
+class OC_Connectable_Imp : public I_Connectable {
  public:
   void ReadRemoteID() override;                                            // 4
   void WriteRemoteID() override;                                           // 5
@@ -87,13 +87,13 @@ struct StubRegistryTraits<I_Connectable*> {
 
 // The connectable part of one of this library's proxies (the part the object answers for
 // I_Connectable), or null for a null or foreign object.
-OSTRANA_EXPORT OC_Connectable_Imp* ConnectablePartOf(I_Unknown* inObject) noexcept;
+OC_Connectable_Imp* ConnectablePartOf(I_Unknown* inObject) noexcept;
 
 // The connection's registry of live proxies, no reference taken; null for a null connection or
 // one that was never opened. The connection reference given is released.
-OSTRANA_EXPORT ProxyRegistry* GetStubRegistry(smart_ptr<I_Connection> inConnection);
+ProxyRegistry* GetStubRegistry(smart_ptr<I_Connection> inConnection);
 // The connection's lock; the connection reference given is released.
-OSTRANA_EXPORT Thread_Mutex_Win* GetConnectionLock(smart_ptr<I_Connection> inConnection);
+Thread_Mutex_Win* GetConnectionLock(smart_ptr<I_Connection> inConnection);
 // The connection's lock, with no counting; null for a null connection.
 inline Thread_Mutex_Win* ConnectionLockOf(I_Connection* inConnection) {
   return inConnection != nullptr ? inConnection->get_Mutex() : nullptr;

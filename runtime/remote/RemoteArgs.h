@@ -172,12 +172,12 @@ RawBytes<Pointer, Count, true> CountedBytes(Pointer inData, Count inCount) noexc
 
 // The part of another proxy of this library, as the argument found it; null for a null
 // object or one that is no proxy of this library.
-OSTRANA_EXPORT const OC_Connectable_Imp* PartOfArgument(I_Unknown* inObject) noexcept;
+const OC_Connectable_Imp* PartOfArgument(I_Unknown* inObject) noexcept;
 // The handle that travels for an argument's part: its handle when it is a proxy of the
 // caller's connection and session, else 0 with the reason in outRefusal.
-OSTRANA_EXPORT uint64_t HandleForCaller(const OC_Connectable_Imp* inArgument,
-                                        const OC_Connectable_Imp& inCaller,
-                                        const char*& outRefusal);
+uint64_t HandleForCaller(const OC_Connectable_Imp* inArgument,
+                         const OC_Connectable_Imp& inCaller,
+                         const char*& outRefusal);
 
 // A proxy argument that must be one of this session's proxies (see the top of this file). The
 // counted reference stays the caller's, who releases it.
@@ -218,7 +218,7 @@ class ProxyOrZero {
 template <class Interface>
 ProxyOrZero(const smart_ptr<Interface>&) -> ProxyOrZero<Interface>;
 
-[[noreturn]] OSTRANA_EXPORT void RefuseProxy(const char* inName, const char* inRefusal);
+[[noreturn]] void RefuseProxy(const char* inName, const char* inRefusal);
 
 template <class Interface>
 uint64_t Proxy<Interface>::Check(const OC_Connectable_Imp& inCaller) const {

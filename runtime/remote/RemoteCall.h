@@ -105,7 +105,7 @@ struct LevelsReleased {};  // every level is released while the reply is checked
 // One exchange of a call on a part: the level of the lock it holds, its request and its
 // reply. Made, it has entered the lock and begun the request; gone, it has left that level,
 // after the reply and the request.
-class OSTRANA_EXPORT RemoteExchange : noncopyable {
+class RemoteExchange : noncopyable {
  public:
   RemoteExchange(const OC_Connectable_Imp& inPart, uint32_t inMethod);
 

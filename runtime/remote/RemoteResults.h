@@ -49,8 +49,8 @@ struct ReplyOf {
 
 // The live proxy registered under the handle in the part's connection's registry, with one
 // reference; null when there is none.
-OSTRANA_EXPORT smart_ptr<I_Connectable> FindLiveProxy(const OC_Connectable_Imp& inPart,
-                                                      uint64_t inHandle);
+smart_ptr<I_Connectable> FindLiveProxy(const OC_Connectable_Imp& inPart,
+                                       uint64_t inHandle);
 
 struct RemoteId {
   using Type = uint64_t;

@@ -86,7 +86,7 @@ class OC_Cache : noncopyable {
 
 // The process-wide packet cache; null when the library was started with a budget of 0, or is
 // not started.
-OSTRANA_EXPORT OC_Cache* GetPacketCache() noexcept;
+OC_Cache* GetPacketCache() noexcept;
 
 // The two ends of the process-wide cache's life, run by the first start (for a budget above 0)
 // and by the last stop.

@@ -39,6 +39,6 @@ class OC_StringFactory final : public I_StringFactory {
 };
 
 // The factory of the process: made on first use, destroyed when the library is unloaded.
-OSTRANA_EXPORT I_StringFactory* GetStringFactory();
+I_StringFactory* GetStringFactory();
 
 }  // namespace zel

@@ -3,7 +3,8 @@
 # include that points the wrong way, written in any of the forms the compiler accepts, fails it
 # with the including file named.
 set -euo pipefail
-script=$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh
+top=$(cd "$(dirname "$0")/../.." && pwd)
+script=$top/scripts/check-layers.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,6 +24,9 @@ echo '#include "runtime/connection/Connection.h"'    >sqlite/Sqlite.h
 echo '#pragma once'                                  >tests/peer/wire.h
 echo '#include "wire.h"'                             >tests/peer/peer.cpp
 echo '#include "runtime/net/Stream.h"'               >tests/support/fixture.h
+# The project's Architecture section, whose table must name the layers in the script's order.
+sed -n '/^## Architecture/,/^## /p' "$top/README.md" >README.md
+cp README.md README.good
 
 failed=0
 bash "$script" "$work" >out 2>&1 || { echo "FAIL: the clean tree is refused:"; cat out; failed=1; }
@@ -61,5 +65,30 @@ for entry in "${cases[@]}"; do
   rmdir runtime/newfolder 2>/dev/null || true
 done
 
+# README tables that disagree with the script's order (a sed edit of the good one @ what it
+# does): two rows swapped, a row lost, a folder renamed. Each is refused, with the README named.
+readme_cases=(
+  '/^| `runtime\/text\/`/{h;d};/^| `runtime\/remote\/`/G@swapped rows'
+  '/^| `runtime\/locks\/`/d@a lost row'
+  's/^| `schema\/`, `fields\/`/| `fields\/`, `schema\/`/@two folders of one row swapped'
+  's/^| `sql\/`/| `sql2\/`/@a renamed folder'
+)
+for entry in "${readme_cases[@]}"; do
+  IFS='@' read -r edit what <<<"$entry"
+  sed "$edit" README.good >README.md
+  if cmp -s README.md README.good; then
+    echo "FAIL: the README case '$what' changed nothing"; failed=1
+  elif bash "$script" "$work" >out 2>&1; then
+    echo "FAIL: a README table with $what passes"; failed=1
+  elif ! grep -qF "README.md: its Architecture table" out; then
+    echo "FAIL: a README table with $what is not reported:"; cat out; failed=1
+  fi
+done
+rm -f README.md
+if bash "$script" "$work" >out 2>&1; then
+  echo "FAIL: a tree without README.md passes"; failed=1
+fi
+cp README.good README.md
+
 if ((failed)); then exit 1; fi
-echo "check-layers: ${#cases[@]} wrong includes refused, the clean tree passes"
+echo "check-layers: ${#cases[@]} wrong includes and ${#readme_cases[@]} README orders refused, the clean tree passes"
