@@ -6,6 +6,7 @@
 #include <atomic>
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include "tests/fields/field_fixture.h"
 
@@ -72,6 +73,62 @@ TEST_F(FieldTest, ATextFieldsFiveConnectablePartsShareTheHandleAndConnection) {
   for (OC_Connectable_Imp* part : parts) {
     EXPECT_EQ(part->get_RemoteID(), 0x55u);
     EXPECT_EQ(part->Connection().get(), mConnection.get());
+  }
+}
+
+// The parts of a class's value-policy group, as connectable parts.
+using GroupParts = std::vector<OC_Connectable_Imp*> (*)(I_Unknown*);
+
+template <class Class, class... Parts>
+std::vector<OC_Connectable_Imp*> GroupOf(I_Unknown* inField) {
+  Class* object = As<Class>(inField);
+  return {static_cast<OC_Connectable_Imp*>(static_cast<Parts*>(object))...};
+}
+
+struct GroupCase {
+  uint32_t code;
+  GroupParts parts;
+};
+
+const GroupCase kGroups[] = {
+    {kTypeLong, GroupOf<OC_OField<OC_Long_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable>},
+    {kTypeFloat, GroupOf<OC_OApproximate<OC_Float_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                         OC_Gen_FldApproximate>},
+    {kTypeVariant, GroupOf<OC_OVariant<OC_Variant_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                           OC_Gen_FldVariant>},
+    {kTypeArray, GroupOf<OC_OArray<OC_Array_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                         OC_Gen_FldArray>},
+    {kTypeVarChar, GroupOf<OC_OString<OC_VarChar_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                           OC_Localizable_Imp, OC_Gen_FldString>},
+    {kTypeBlob, GroupOf<OC_OBlob<OC_Blob_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                        OC_Gen_FldBlob>},
+    {kTypeText, GroupOf<OC_OText<OC_Text_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                        OC_Localizable_Imp, OC_Gen_FldString, OC_Gen_FldBlob>},
+    {kTypePicture, GroupOf<OC_OPicture<OC_Picture_BufferedPolicy>, OC_Gen_Field, OC_Gen_Encryptable,
+                           OC_Gen_FldBlob, OC_Gen_FldPicture>},
+    {kTypeObjectPtr, GroupOf<OC_OObjectPtr<OC_ObjectPtr_BufferedPolicy>, OC_Gen_Field,
+                             OC_Gen_Encryptable>},
+};
+
+// Through any part of the group, one call gives every part of it the same handle and the same
+// connection.
+TEST_F(FieldTest, EveryPartOfTheValuePolicyGroupSetsTheWholeGroup) {
+  smart_ptr<FakeConnection> other(new FakeConnection);
+  for (const GroupCase& c : kGroups) {
+    smart_ptr<I_Buffered_Field> field = Make(c.code);
+    const std::vector<OC_Connectable_Imp*> parts = c.parts(field.get());
+    for (size_t through = 0; through < parts.size(); ++through) {
+      const uint64_t id = 0x300 + through;
+      static_cast<I_Connectable*>(parts[through])->put_RemoteID(id);
+      I_Connection* connection = through % 2 == 0 ? static_cast<I_Connection*>(other.get())
+                                                   : static_cast<I_Connection*>(mConnection.get());
+      static_cast<I_Connectable*>(parts[through])->put_Connection(smart_ptr<I_Connection>(connection));
+      for (size_t part = 0; part < parts.size(); ++part) {
+        EXPECT_EQ(parts[part]->get_RemoteID(), id) << c.code << ": through " << through << ", part " << part;
+        EXPECT_EQ(parts[part]->Connection().get(), connection)
+            << c.code << ": through " << through << ", part " << part;
+      }
+    }
   }
 }
 
