@@ -52,7 +52,8 @@ struct NoFirstStep {
 };
 
 // The part a concrete proxy answers for I_Connectable: the one that carries its handle and
-// connection and that the registry holds.
+// connection and that the registry holds. A class whose registry entry is another part (an
+// object-pointer field is entered by its link part) is not made through MakeProxy.
 template <class Class>
 OC_Connectable_Imp& RegisteredPartOf(Class& inProxy) {
   auto* connectable =
