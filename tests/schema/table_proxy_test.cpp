@@ -346,6 +346,7 @@ TEST_F(TableProxy, CreateFieldOnAnOpenAndAClosedDatabaseAroundLevel887) {
     std::vector<FieldDesc> withNew = TwoLongs();
     withNew.push_back(LongField(kNew, "c", 5));
     ServeFieldList(kTable, withNew, 2);
+    ServeRows(kTable, {{10, 20, 30}, {11, 21, 31}});  // the server's rows have c now
     const uint16_t level = c.level;
     mMethods.On(kTable, OC_Gen_Table::kCreateField, [=](peer::ParamReader&, peer::ParamWriter& out) {
       out.Id(kNew);
