@@ -194,6 +194,76 @@ void RecordSeeds() {
   Seed("records", "error-reply", Cat({{0, 3, 5, 1, 0}, Reply(ParamWriter().U32(0x70504).StrA("gone"), 2)}));
 }
 
+// One field description as a server sends it at the level (Long default values absent).
+void Description(ParamWriter& ioOut, uint16_t inLevel, uint32_t inHandle, const std::string& inName,
+                 uint32_t inType, uint16_t inID, bool inIsMethod = false) {
+  ioOut.U32(inHandle).StrA(inName).U32(inType).Bool(false).U32(4).Bool(inIsMethod).Bool(false);
+  ioOut.Bool(false).U16(inID).U64(0).Bool(false);
+  if (inLevel >= 0x363) ioOut.Bool(false);        // no enum type name
+  if (inLevel >= 0x371) ioOut.Bool(true).U32(1).U32(2);  // array parameters
+  ioOut.Bool(false);                              // no default value
+  if (inLevel >= 0x365) ioOut.StrA("");           // default expression
+  if (inLevel >= 0x370) ioOut.U16(3).I32(-1);     // Property47, Property48
+}
+
+// The field-list reply (code 9) of a table of RecID, OID and a Long "a" (a method field when
+// asked), with a record count.
+Bytes TableFieldList(uint16_t inLevel, uint32_t inRecords, bool inMethodField = false) {
+  ParamWriter p;
+  p.U16(1).U16(2).U32(inRecords);
+  Description(p, inLevel, 0x101, "RecID", 28, 1);
+  Description(p, inLevel, 0x102, "OID", 29, 2);
+  Description(p, inLevel, 0x103, "a", 8, 3, inMethodField);
+  return Reply(p, 9, inLevel);
+}
+
+// A row reply (code 10) of n records of (RecID, OID, a) from record inFirst.
+Bytes TableRows(uint32_t inFirst, uint32_t inCount) {
+  ParamWriter p;
+  p.Bool(true).U32(inCount);
+  for (uint32_t r = inFirst; r < inFirst + inCount; ++r) {
+    p.Bool(true).Bool(false).U32(r).Bool(true).Bool(false).U64(1000 + r);
+    p.Bool(true).Bool(false).U32(r * 10);
+  }
+  return Reply(p, 10);
+}
+
+void TableSeeds() {
+  // level (0 866, 1 867, 2 869, 3 880, 4 881, 5 887, 6 888), operation count, operations (0 add,
+  // 1 update, 2 reload the list, 3 field order, 4 next, 5 previous, 6 first), then the frames
+  for (uint8_t level = 0; level < 7; ++level) {
+    static constexpr uint16_t kLevels[] = {0x362, 0x363, 0x365, 0x370, 0x371, 0x377, 0x378};
+    Seed("table", "field-list-" + std::to_string(kLevels[level]),
+         Cat({{level, 2, 4, 2}, TableFieldList(kLevels[level], 3), TableRows(1, 1), TableRows(2, 1),
+              TableFieldList(kLevels[level], 3)}));
+  }
+  // AddRecord: the record id, then the read-back pairs (RecID, OID) and the end mark.
+  ParamWriter added;
+  added.U32(4).U32(1).Bool(true).Bool(false).U32(4).U32(2).Bool(true).Bool(false).U64(1004);
+  added.U32(0xF7F7F7F7);
+  Seed("table", "add-record", Cat({{6, 1, 0}, TableFieldList(0x378, 3), TableRows(1, 1), Reply(added)}));
+  // Below 869 the read-back is one value per method field.
+  ParamWriter addedOld;
+  addedOld.U32(4).Bool(true).Bool(false).U32(44);
+  Seed("table", "add-record-866",
+       Cat({{0, 1, 0}, TableFieldList(0x362, 3, true), TableRows(1, 1), Reply(addedOld, 79, 0x362)}));
+  ParamWriter updated;
+  updated.U32(3).Bool(true).Bool(false).U32(31).U32(0xF7F7F7F7);
+  Seed("table", "update-record", Cat({{6, 1, 1}, TableFieldList(0x378, 3), TableRows(1, 1), Reply(updated)}));
+  ParamWriter outside;
+  outside.U32(9).Bool(true).Bool(false).U32(1);
+  Seed("table", "read-back-outside", Cat({{6, 1, 1}, TableFieldList(0x378, 3), TableRows(1, 1), Reply(outside)}));
+  ParamWriter order;
+  order.U16(1).StrA("a");
+  Seed("table", "field-order", Cat({{6, 1, 3}, TableFieldList(0x378, 3), TableRows(1, 1), Reply(order)}));
+  ParamWriter tooMany;
+  tooMany.U16(0xFFFF).U16(2).U32(0);
+  Seed("table", "field-count-too-large", Cat({{6, 0}, Reply(tooMany, 9)}));
+  Seed("table", "first-fetch-error",
+       Cat({{6, 1, 6}, TableFieldList(0x378, 2), Reply(ParamWriter().U32(0x70504).StrA("gone"), 2),
+            TableRows(1, 1)}));
+}
+
 void OpeningSeeds() {
   using zel::fuzz::OpeningFor;
   Seed("opening", "level-888", OpeningFor(0x378));
@@ -283,5 +353,6 @@ int main(int argc, char** argv) {
   OpeningSeeds();
   TextSeeds();
   SqliteSeeds();
+  TableSeeds();
   return 0;
 }

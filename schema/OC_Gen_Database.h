@@ -3,8 +3,8 @@
 // connection lock, give their default and let go of the counted arguments; the hand-written
 // database sends the requests of several of them itself.
 //
-// Not built yet: the slots whose results need the link, table and type makers (66 to 68, 70
-// to 72, 74 to 76, 84, 86 and 88) raise xFeatureError 0xA000 and send nothing.
+// Not built yet: the slots whose results need the link and type makers (66 to 68, 74 to 76,
+// 84 and 88) raise xFeatureError 0xA000 and send nothing.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "schema/LocationCalls.h"
 #include "schema/NotBuilt.h"
 #include "schema/OC_IndexStyle.h"
+#include "schema/TableMaker.h"
 
 namespace zel {
 
@@ -278,9 +279,17 @@ class OC_Gen_Database : public I_Database, public OC_Connectable_Imp {
   smart_ptr<ArrayOfSmartPtrs<I_Link>> get_Links() override {                                 // 69
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_Link>>());
   }
-  smart_ptr<I_Table> get_Table(const String&) override { NotBuilt("I_Database::get_Table"); }  // 70
-  smart_ptr<I_Table> get_Table(uint32_t) override { NotBuilt("I_Database::get_Table"); }     // 71
-  smart_ptr<I_Table> GetTableByID(int32_t) override { NotBuilt("I_Database::GetTableByID"); }  // 72
+  smart_ptr<I_Table> get_Table(const String& inName) override {                              // 70
+    return Call<Overload<const String&>(&I::get_Table), Object<MakeTableProxy>>(
+        this, kGetTableByName, inName);
+  }
+  smart_ptr<I_Table> get_Table(uint32_t inIndex) override {                                  // 71
+    return Call<Overload<uint32_t>(&I::get_Table), Object<MakeTableProxy>>(
+        this, kGetTableByIndex, inIndex);
+  }
+  smart_ptr<I_Table> GetTableByID(int32_t inID) override {                                   // 72
+    return Call<&I::GetTableByID, Object<MakeTableProxy>>(this, kGetTableByID, inID);
+  }
   smart_ptr<ArrayOfSmartPtrs<I_Table>> get_Tables() override {                               // 73
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_Table>>());
   }
@@ -315,8 +324,10 @@ class OC_Gen_Database : public I_Database, public OC_Connectable_Imp {
   void DropLink(smart_ptr<I_Link> inLink) override {                                         // 85
     Call<&I::DropLink>(this, kDropLink, arg::Proxy(inLink, "inLink"));
   }
-  smart_ptr<I_Table> CreateTable(const String&, int16_t, int16_t, uint32_t) override {       // 86
-    NotBuilt("I_Database::CreateTable");
+  smart_ptr<I_Table> CreateTable(const String& inName, int16_t inFirst, int16_t inSecond,    // 86
+                                 uint32_t inFlags) override {
+    return Call<&I::CreateTable, NewObject<MakeTableProxy>>(this, kCreateTable, inName, inFirst,
+                                                            inSecond, inFlags);
   }
   void DropTable(smart_ptr<I_Table> inTable) override {                                      // 87
     Call<&I::DropTable>(this, kDropTable, arg::Proxy(inTable, "inTable"));

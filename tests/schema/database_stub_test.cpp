@@ -217,15 +217,11 @@ TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
       {"I_Database::get_Link: not built", [&] { database->get_Link(String("a")); }},
       {"I_Database::get_Link: not built", [&] { database->get_Link(uint32_t{1}); }},
       {"I_Database::GetLinkByID: not built", [&] { database->GetLinkByID(1); }},
-      {"I_Database::get_Table: not built", [&] { database->get_Table(String("a")); }},
-      {"I_Database::get_Table: not built", [&] { database->get_Table(uint32_t{1}); }},
-      {"I_Database::GetTableByID: not built", [&] { database->GetTableByID(1); }},
       {"I_Database::get_Type: not built", [&] { database->get_Type(String("a")); }},
       {"I_Database::get_Type: not built", [&] { database->get_Type(uint32_t{1}); }},
       {"I_Database::GetTypeByID: not built", [&] { database->GetTypeByID(1); }},
       {"I_Database::CreateLink: not built",
        [&] { database->CreateLink(String("a"), 1, nullptr, true, false); }},
-      {"I_Database::CreateTable: not built", [&] { database->CreateTable(String("a"), 1, 2, 3); }},
       {"I_Database::CreateType: not built", [&] { database->CreateType(String("a"), 11); }},
   };
   for (const auto& [message, call] : kNotBuilt) {

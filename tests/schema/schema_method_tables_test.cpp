@@ -9,6 +9,7 @@
 
 #include "runtime/remote/RemoteSlots.h"
 #include "schema/OC_Gen_Database.h"
+#include "schema/OC_Gen_Encryptable.h"
 #include "schema/OC_Gen_IndexStyle.h"
 #include "schema/OC_Gen_Storage.h"
 #include "schema/OC_Gen_Table.h"
@@ -35,6 +36,7 @@ TEST(SchemaMethodTables, EachInterfaceListsEverySlotOnceWithItsOwnId) {
       {"I_Database", OC_Gen_Database::kMethods, FaultOf(OC_Gen_Database::kMethods), 101},
       {"I_Storage", OC_Gen_Storage::kMethods, FaultOf(OC_Gen_Storage::kMethods), 13},
       {"I_IndexStyle", OC_Gen_IndexStyle::kMethods, FaultOf(OC_Gen_IndexStyle::kMethods), 7},
+      {"I_Encryptable", OC_Gen_Encryptable::kMethods, FaultOf(OC_Gen_Encryptable::kMethods), 19},
   };
   for (const TableCase& c : kTables) {
     SCOPED_TRACE(c.name);
@@ -50,7 +52,8 @@ TEST(SchemaMethodTables, NoIdServesSlotsOfTwoInterfaces) {
        {std::span<const MethodSlot>(OC_Gen_Table::kMethods),
         std::span<const MethodSlot>(OC_Gen_Database::kMethods),
         std::span<const MethodSlot>(OC_Gen_Storage::kMethods),
-        std::span<const MethodSlot>(OC_Gen_IndexStyle::kMethods)}) {
+        std::span<const MethodSlot>(OC_Gen_IndexStyle::kMethods),
+        std::span<const MethodSlot>(OC_Gen_Encryptable::kMethods)}) {
     for (const MethodSlot& row : methods) {
       if (row.id != kAnsweredLocally) ids.push_back(row.id);
     }
