@@ -180,7 +180,7 @@ class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
     Call<&I::DropKeyValue>(this, kDropKeyValue, arg::Proxy(inKeyValue, "inKeyValue"));
   }
   void SetBlank(uint16_t inMode) override {                                                  // 44
-    Call<&I::SetBlank>(this, kSetBlank, arg::As<int16_t>(inMode));
+    Call<&I::SetBlank>(this, kSetBlank, inMode);
   }
   uint32_t AddRecord() override { return Call<&I::AddRecord>(this, kAddRecord); }            // 45
   void DeleteRecord(uint32_t inRecID) override { Call<&I::DeleteRecord>(this, kDeleteRecord, inRecID); }  // 46

@@ -152,6 +152,13 @@ int SOCK_Stream::set_send_timeout(unsigned inSeconds) {
   return WriteTimeout(mHandle, os::TimeoutOption::kSend, inSeconds);
 }
 
+int SOCK_Stream::set_send_timeout_ms(uint32_t inMilliseconds) {
+  if (os::SetTimeoutOption(mHandle, os::TimeoutOption::kSend, inMilliseconds) != 0) {
+    throw xExternalError(static_cast<uint32_t>(os::WSAGetLastError()));
+  }
+  return 0;
+}
+
 int SOCK_Stream::interrupt() { return os::ShutdownSocket(mHandle, os::ShutdownHow::kBoth); }
 
 }  // namespace zel

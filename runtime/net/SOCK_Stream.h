@@ -54,9 +54,11 @@ class OSTRANA_EXPORT SOCK_Stream {
   int get_send_timeout(unsigned& outSeconds);
   int set_recv_timeout(unsigned inSeconds);
   int set_send_timeout(unsigned inSeconds);
+  // SO_SNDTIMEO in milliseconds, for a send that may take only what is left of a bound.
+  int set_send_timeout_ms(uint32_t inMilliseconds);
 
-  // Shuts both directions of the socket down, so that a thread blocked in a receive on it
-  // returns; the descriptor stays open until close(). For whoever must stop such a thread:
+  // Shuts both directions of the socket down, so that a thread blocked in a receive or a send
+  // on it returns; the descriptor stays open until close(). For whoever must stop such a thread:
   // interrupt, join the thread, then close.
   int interrupt();
 

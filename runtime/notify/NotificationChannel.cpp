@@ -1,6 +1,7 @@
 // zel::NotificationChannel: opening the second socket with system method 19 and awaiting its
-// answer, starting the notification thread, and closing: the bounded disconnect, the shutdown
-// that wakes the thread, the join, and only then the socket's close.
+// answer, starting the notification thread, and closing: the disconnect and an acknowledgement
+// under way within one write bound, the shutdown that wakes the thread, the join, and only then
+// the socket's close.
 #include "runtime/notify/NotificationChannel.h"
 
 #include <new>
@@ -80,23 +81,40 @@ void NotificationChannel::Start(smart_ptr<NotificationQueue> inQueue) {
 void NotificationChannel::Close(bool inNotifyServer) {
   std::lock_guard<std::mutex> closer(mCloseLock);
   if (!mOpen.load()) return;
+  // One bound for the whole of Close's writing: an acknowledgement under way and the goodbye
+  // share it, so that Close holds its callers' locks no longer than one write bound.
+  const auto deadline = std::chrono::steady_clock::now() + mWriteBound;
   {
-    std::unique_lock<std::mutex> writes(mWriteLock);
+    std::lock_guard<std::mutex> writes(mWriteLock);
     mClosing = true;
-    // An acknowledgement under way ends within the write bound, sent or failed.
-    if (inNotifyServer && mWriteDone.wait_for(writes, mWriteBound, [this] { return !mWriting; })) {
+  }
+  SOCK_Stream& endpoint = *SocketEndpointOf(mStream.get());
+  // The thread is not woken before the goodbye: a receive that fails marks the stream broken,
+  // which would refuse the goodbye. A thread in its receive holds up nothing here, and one in
+  // an acknowledgement's send cannot be woken without cutting its frame short.
+  if (inNotifyServer) {
+    std::unique_lock<std::mutex> writes(mWriteLock);
+    // An acknowledgement under way is not cut into: the goodbye follows it when it ends within
+    // the bound, and is sent in what is left of it. One still stuck then (a server that takes
+    // nothing) is ended by the shutdown below, and the goodbye is left out.
+    if (mWriteDone.wait_until(writes, deadline, [this] { return !mWriting; })) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
       try {
-        PacketSnd goodbye(mOutput.get(), mSession.connectionId, kDisconnect, nullptr, nullptr,
-                          mSession.protocolVersion, mSession.wideIds);
-        goodbye.Send();
+        if (left.count() > 0) {
+          endpoint.set_send_timeout_ms(static_cast<uint32_t>(left.count()));
+          PacketSnd goodbye(mOutput.get(), mSession.connectionId, kDisconnect, nullptr, nullptr,
+                            mSession.protocolVersion, mSession.wideIds);
+          goodbye.Send();
+        }
       } catch (const xException&) {
         // The server may have dropped the channel already, or stopped reading it.
       }
     }
   }
-  // Wakes the thread out of its receive or its send; the descriptor stays open until the
-  // thread has been joined.
-  SocketEndpointOf(mStream.get())->interrupt();
+  // Both directions: this wakes the thread out of its receive or a send still blocked; the
+  // descriptor stays open until the thread has been joined.
+  endpoint.interrupt();
   if (mThread) {
     mThread->Join();
     mThread.reset();

@@ -7,9 +7,10 @@
 // 85 a list of them, and each of those is acknowledged (code 79, header level 0x300) when the
 // session's protocol level is at least 0x378; frames of any other code are dropped. The thread
 // takes no lock of the connection, so a closer that holds the connection lock or sNetworkLock
-// may join it. Writes on the socket (the acknowledgements and the closer's disconnect) share
-// one small lock of the channel, and each is bounded (kWriteBound), so that a server that stops
-// reading cannot hold that lock, the thread or a closer for ever.
+// may join it. The acknowledgements and the closer's disconnect go out one at a time (an
+// acknowledgement is sent with a flag set under a small lock of the channel, never with the
+// lock held), each bounded by the write bound, so that a server that stops reading cannot
+// hold the thread or a closer for ever.
 #pragma once
 
 #include <atomic>
@@ -71,13 +72,13 @@ class NotificationChannel : noncopyable {
   // since its Open starts none.
   void Start(smart_ptr<NotificationQueue> inQueue);
 
-  // Ends the channel: no acknowledgement is begun from here on; with inNotifyServer a
-  // disconnect (system method 2 at the session's level) goes out on the notification socket,
-  // when the write lock comes free within the write bound (an acknowledgement the server does
-  // not take holds it no longer than that), and its own write is bounded too; its failure is
-  // not reported. Then the socket is shut down, which wakes the thread out of a receive or a
-  // send, the thread joined and the socket closed. So Close returns within about two write
-  // bounds (and the socket's linger) whatever the server does. Several closers may call it at once: one joins, the
+  // Ends the channel: no acknowledgement is begun from here on. With inNotifyServer a
+  // disconnect (system method 2 at the session's level) goes out on the notification socket
+  // once an acknowledgement under way has ended; the two share one write bound, and a
+  // disconnect that cannot go out within it is left out, unreported. Then the socket is shut
+  // down, which wakes the thread out of its receive or a send still blocked, the thread joined
+  // and the socket closed. So Close returns within about one write bound (and the socket's
+  // linger) whatever the server does. Several closers may call it at once: one joins, the
   // others wait for it. The closed stream stays until the next Open.
   void Close(bool inNotifyServer);
 

@@ -40,6 +40,10 @@ void NotificationChannel::ReadUntilClosed() {
     } catch (const xException&) {
       // The next frame is read.
     }
+    // Frames that arrived before a closer shut the receiving side down would still be read:
+    // the thread ends at once instead.
+    std::lock_guard<std::mutex> writes(mWriteLock);
+    if (mClosing) return;
   }
 }
 

@@ -11,8 +11,9 @@
 // Anything else names its form with a wrapper from zel::arg (the parameters it stands for):
 //   arg::Id(h)                   a remote handle, 32 or 64 bits by the connection's handle
 //                                width (a u64 parameter)
-//   arg::As<int16_t>(x)          a number sent in another width or sign than its C++ type (a
-//                                parameter of x's type)
+//   arg::As<int16_t>(x)          x converted to the slot parameter's own type, which must be
+//                                int16_t exactly (an enum, or a variable of another width, for
+//                                an i16 parameter); it never changes the parameter's width
 //   arg::TextA(p), TextA(p, n)   single-byte text as a String, up to its 0 byte or n characters
 //                                (a const char* parameter, and the length's)
 //   arg::TextW(p), TextW(p, n)   UTF-16 text as a String, likewise (const char16_t*)
@@ -104,7 +105,9 @@ template <class WireType, class From>
 struct AsWire {
   static_assert(wire::kIsScalar<WireType>, "As<> names a number's wire form");
   static_assert(std::is_arithmetic_v<From> || std::is_enum_v<From>, "As<> converts a number");
-  using Params = remote::Types<From>;
+  // Stands for a parameter of the wire type itself: the slot fixes the width, As<> only
+  // converts the caller's value to it.
+  using Params = remote::Types<WireType>;
   void Put(I_PacketSnd& ioPacket) const { wire::PutScalar(ioPacket, mValue); }
   WireType mValue;
 };

@@ -157,7 +157,8 @@ constexpr void CheckSlot() {
                 "the result shape reads another type than the slot returns");
   static_assert(std::is_same_v<arg::ParamsOf<Args...>, Params>,
                 "the arguments' wire forms do not stand for the slot's parameters, in order and "
-                "type for type (name another width with arg::As<>)");
+                "type for type (arg::As<T> converts a value to a parameter of type T, and to no "
+                "other)");
 }
 
 // The same, and the stub answers the slot's interface.

@@ -131,7 +131,11 @@ class Peer final : public NotificationPeer {
         std::unique_lock<std::mutex> lock(mLock);
         mChanged.wait_for(lock, kSilenceBound, [&] { return mReleased; });
       }
-      for (const Bytes& push : mSettings.pushes) ioConversation.Send(push);
+      try {
+        for (const Bytes& push : mSettings.pushes) ioConversation.Send(push);
+      } catch (const ScriptFailure&) {
+        if (!mSettings.keepOpenWhenFull) throw;
+      }
       Add("pushed");
       ioConversation.Stall(kSilenceBound);
       Add("silence ended");
@@ -242,6 +246,43 @@ bool WaitUntilAThreadBlocksInSend(std::chrono::milliseconds inBound) {
       long number = -1;
       if ((call >> number) && (number == 44 || number == 46)) return true;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+namespace {
+
+// Whether a thread of this process sleeps in sendto (44 on x86-64) or sendmsg (46) on inFd:
+// /proc/self/task/*/syscall holds the number, then the arguments in hex.
+bool AThreadSendsOn(int inFd) {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream call(task.path() / "syscall");
+    long number = -1;
+    unsigned long fd = 0;
+    if ((call >> number) && (number == 44 || number == 46) && (call >> std::hex >> fd) &&
+        fd == static_cast<unsigned long>(inFd)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WaitUntilTheClientBlocksInSend(uint16_t inPort, std::chrono::milliseconds inBound) {
+  const int client = FindEnd(inPort, End::kClient);
+  if (client < 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + inBound;
+  do {
+    // Seen in every sample over 100 ms: a send that merely passes through is not taken for
+    // one that waits for room.
+    int seen = 0;
+    while (seen < 6 && AThreadSendsOn(client)) {
+      ++seen;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (seen == 6) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (std::chrono::steady_clock::now() < deadline);
   return false;

@@ -59,6 +59,10 @@ struct NotificationSettings {
   // can shrink the buffers first, ShrinkChannelBuffers), and after them the peer reads nothing
   // until the client closes or the silence's bound (30 s) passes.
   bool silentReader = false;
+  // With silentReader: a push the client does not take within the step's bound ends the
+  // pushes, not the channel, which the peer keeps open all the same (reading nothing), so that
+  // a client's send stays blocked until the client itself gives up.
+  bool keepOpenWhenFull = false;
 };
 
 // Longer than any time-out of the tests, shorter than a test waits for a call to return.
@@ -73,6 +77,11 @@ bool ShrinkChannelBuffers(uint16_t inPort);
 // in its socket's send buffer (read from the kernel's record of the system call each thread
 // sleeps in, on x86-64 Linux); false when none is.
 bool WaitUntilAThreadBlocksInSend(std::chrono::milliseconds inBound);
+// Waits up to inBound until a thread of this process is blocked in a send on the client's end
+// of a channel to the peer's port inPort (that socket's descriptor is the call's first
+// argument), and still is 100 ms later; false otherwise. The peer's own sends, on its end,
+// do not count.
+bool WaitUntilTheClientBlocksInSend(uint16_t inPort, std::chrono::milliseconds inBound);
 
 class NotificationPeer {
  public:

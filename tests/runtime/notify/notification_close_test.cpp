@@ -4,6 +4,8 @@
 // stops taking acknowledgements, and neither deadlocks nor joins twice when it is called with
 // the connection lock held or by two threads at once; a Close racing an Open ends the channel
 // that Open started; a reopened session opens a new channel.
+#include <chrono>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -122,18 +124,30 @@ TEST_F(NotificationClose, CloseReturnsWhileTheServerKeepsItsSocketOpen) {
   mChannel->Release();
 }
 
-// A server that stops reading its channel: the thread's acknowledgement cannot go out and
-// holds the channel's write lock, and so would the disconnect. Close still returns (within
-// about the time-out, plus the socket's linger) and closes the session.
+// A server that keeps the channel open and stops reading it: the thread's acknowledgement
+// cannot go out and blocks in its send on the client's own socket, with nothing from the
+// server to end it. Close gives the acknowledgement and the goodbye one write bound (the
+// time-out, 1 s) between them, then wakes the thread, and returns soon after that bound (plus
+// the socket's linger), with the session closed.
 TEST_F(NotificationClose, CloseReturnsWhileTheServerTakesNoAcknowledgements) {
-  const std::vector<Bytes> pushes(5000, One(1, "s", "t"));
-  smart_ptr<I_Connection> connection = Connect({.pushes = pushes, .silentReader = true}, {}, 1);
+  const std::vector<Bytes> pushes(20000, One(1, "s", "t"));
+  smart_ptr<I_Connection> connection =
+      Connect({.pushes = pushes, .silentReader = true, .keepOpenWhenFull = true}, {}, 1);
   connection->Open();
   ASSERT_TRUE(peer::ShrinkChannelBuffers(mChannel->port()));
   mChannel->Release();  // the pushes start
-  // The thread's acknowledgement is stuck (it holds the write lock), well within its bound.
-  ASSERT_TRUE(peer::WaitUntilAThreadBlocksInSend(std::chrono::seconds(10)));
-  EXPECT_TRUE(ReturnsWithinBound([&] { connection->Close(true); }));
+  ASSERT_TRUE(peer::WaitUntilTheClientBlocksInSend(mChannel->port(), std::chrono::seconds(10)));
+  // Run on a thread of its own and awaited for the time-out and a margin: a Close that hangs
+  // fails here, and the peer's end goes when the fixture stops it.
+  const auto started = std::chrono::steady_clock::now();
+  std::packaged_task<void()> close([&] { connection->Close(true); });
+  std::future<void> closed = close.get_future();
+  std::thread closer(std::move(close));
+  const bool inTime = closed.wait_for(std::chrono::seconds(4)) == std::future_status::ready;
+  EXPECT_TRUE(inTime) << "Close still runs after 4 s";
+  if (!inTime) mChannel.reset();  // the peer's close ends the stuck send, so the thread ends
+  closer.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
   EXPECT_FALSE(static_cast<const OC_Connection&>(*connection).get_NotificationsReading());
   EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",

@@ -68,7 +68,7 @@ class I_Probe : public I_Unknown {
   virtual void put_Name(const String& inName) = 0;
   virtual void put_NameA(const char* inName) = 0;
   virtual void put_NameW(const char16_t* inName, uint32_t inLength) = 0;
-  virtual void put_Level(uint8_t inLevel) = 0;  // travels as an i16
+  virtual void put_Level(int16_t inLevel) = 0;
   virtual void put_Target(uint64_t inHandle) = 0;
   virtual void put_Key(const uint8_t* inKey, uint32_t inLength) = 0;
   virtual void put_Raw(const uint8_t* inBytes, uint32_t inCount) = 0;  // no count on the wire
@@ -170,8 +170,8 @@ class OC_Gen_Probe : public I_Probe, public OC_Connectable_Imp {
   void put_NameW(const char16_t* inName, uint32_t inLength) override {
     Call<&I_Probe::put_NameW>(this, probe::kPutNameW, arg::TextW(inName, inLength));
   }
-  void put_Level(uint8_t inLevel) override {
-    Call<&I_Probe::put_Level>(this, probe::kPutLevel, arg::As<int16_t>(inLevel));
+  void put_Level(int16_t inLevel) override {
+    Call<&I_Probe::put_Level>(this, probe::kPutLevel, inLevel);
   }
   void put_Target(uint64_t inHandle) override {
     Call<&I_Probe::put_Target>(this, probe::kPutTarget, arg::Id(inHandle));

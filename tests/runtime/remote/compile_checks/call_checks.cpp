@@ -25,6 +25,8 @@ class I_Check : public I_Unknown {
 smart_ptr<I_Check> MakeCheckProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
 smart_ptr<I_Other> MakeOtherProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
 
+enum class Mode : int32_t { kFirst, kSecond };
+
 class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
  public:
   int16_t get_Small() override {
@@ -39,8 +41,11 @@ class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
     Call<&I_Check::put_Small>(this, 2, static_cast<int32_t>(inValue));
 #elif CHECK == 3  // a literal 0 (an int) for an i16 parameter
     Call<&I_Check::put_Small>(this, 2, 0);
+#elif CHECK == 8  // As<> naming another width than the i16 parameter's
+    Call<&I_Check::put_Small>(this, 2, arg::As<int32_t>(inValue));
 #else
     Call<&I_Check::put_Small>(this, 2, inValue);
+    Call<&I_Check::put_Small>(this, 2, arg::As<int16_t>(Mode::kSecond));  // an enum, converted
 #endif
   }
   void put_Handle(uint64_t inHandle) override {
@@ -48,8 +53,11 @@ class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
     Call<&I_Check::put_Handle>(this, 3, 0);
 #elif CHECK == 7  // a slot of an interface this stub does not answer
     Call<&I_Other::put_Handle>(this, 3, inHandle);
+#elif CHECK == 9  // As<> narrowing a u64 parameter to 32 bits
+    Call<&I_Check::put_Handle>(this, 3, arg::As<uint32_t>(inHandle));
 #else
     Call<&I_Check::put_Handle>(this, 3, inHandle);
+    Call<&I_Check::put_Handle>(this, 3, arg::As<uint64_t>(uint32_t{7}));  // a narrower variable, widened
 #endif
   }
   smart_ptr<I_Check> get_Child() override {
