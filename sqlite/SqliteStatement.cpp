@@ -86,7 +86,8 @@ void OC_SqliteStatement_imp::Install(Built& ioBuilt) {
     // while this one was built with the lock released: the cursor replaced here gives the
     // handle up, so that the registry names the current cursor, not an invalidated one.
     OC_SqliteCursor_imp* current = SqliteCursorPartOf(mCurrentCursor.get());
-    if (current != nullptr && current != cursor && current->get_RemoteID() == cursor->get_RemoteID()) {
+    if (current != nullptr && current != cursor &&
+        current->get_RemoteID() == cursor->get_RemoteID()) {
       current->CursorRegistration().Leave();
     }
     cursor->CursorRegistration().Enter(GetStubRegistry(Connection()), *cursor);
