@@ -79,10 +79,17 @@ OC_SqliteStatement_imp::Built OC_SqliteStatement_imp::MakeCursor(I_PacketRcv& io
 }
 
 void OC_SqliteStatement_imp::Install(Built& ioBuilt) {
-  if (ioBuilt.mFormer) {
-    OC_SqliteCursor_imp* former = SqliteCursorPartOf(ioBuilt.mFormer.get());
-    OC_SqliteCursor_imp* cursor = SqliteCursorPartOf(ioBuilt.mCursor.get());
-    former->CursorRegistration().Leave();
+  OC_SqliteCursor_imp* cursor = SqliteCursorPartOf(ioBuilt.mCursor.get());
+  if (ioBuilt.mFormer) SqliteCursorPartOf(ioBuilt.mFormer.get())->CursorRegistration().Leave();
+  if (cursor != nullptr && !cursor->CursorRegistration().IsEntered()) {
+    // Another select on this statement may have installed its cursor under the same handle
+    // while this one was built with the lock released: the cursor replaced here gives the
+    // handle up, so that the registry names the current cursor, not an invalidated one.
+    OC_SqliteCursor_imp* current = SqliteCursorPartOf(mCurrentCursor.get());
+    if (current != nullptr && current != cursor &&
+        current->get_RemoteID() == cursor->get_RemoteID()) {
+      current->CursorRegistration().Leave();
+    }
     cursor->CursorRegistration().Enter(GetStubRegistry(Connection()), *cursor);
   }
   if (mCurrentCursor != ioBuilt.mCursor) CloseCurrentCursor();

@@ -108,21 +108,27 @@ class Peer final : public SessionPeer {
         Add(std::string("bad frame: ") + error.what());
         return;
       }
+      // A request is recorded before it is answered: a client that holds its reply finds its
+      // request among the recorded ones.
       if (mHandler) {
+        Record(request.frame);
         bool taken = false;
         try {
-          taken = TakenOver(ioConversation, request, script.WideIds());
+          taken = mHandler(ioConversation, request, script.WideIds());
         } catch (const ScriptFailure&) {
-          Record(request.frame);
+          Add(TraceLine(request.frame));
           Add("closed");
           return;
         }
-        if (taken) continue;
+        if (taken) {
+          Add(TraceLine(request.frame));
+          continue;
+        }
       }
       const SessionScript::Answer answer = script.Handle(request);
       {
         std::lock_guard<std::mutex> lock(mLock);
-        mRequests.push_back(script.requests().back());
+        if (!mHandler) mRequests.push_back(script.requests().back());  // else recorded above
         if (request.frame.command == kLogin) mLogin = script.login();
       }
       Add(TraceLine(request.frame));
@@ -152,19 +158,10 @@ class Peer final : public SessionPeer {
     return true;
   }
 
-  // Lets the handler answer the request; what it took over is recorded like the rest.
-  bool TakenOver(Conversation& ioConversation, const Decoded& inRequest, bool inWideIds) {
-    if (!mHandler(ioConversation, inRequest, inWideIds)) return false;
-    Record(inRequest.frame);
-    return true;
-  }
   void Record(const Frame& inFrame) {
-    {
-      std::lock_guard<std::mutex> lock(mLock);
-      mRequests.push_back(
-          {inFrame.command, inFrame.target, inFrame.version, inFrame.paramCount, inFrame.params});
-    }
-    Add(TraceLine(inFrame));
+    std::lock_guard<std::mutex> lock(mLock);
+    mRequests.push_back(
+        {inFrame.command, inFrame.target, inFrame.version, inFrame.paramCount, inFrame.params});
   }
 
   SessionSettings mSettings;

@@ -181,10 +181,9 @@ TEST_F(SqliteDatabaseTest, TheLastReleaseTellsALiveServerOnly) {
   EXPECT_EQ(GetStubRegistry(mConnection)->get_Count(), 0u);
 
   database = Database();
-  mConnection->Close(true);
-  const size_t before = SessionRequests().size();
+  mConnection->Close(true);  // its farewell may reach the peer's record later: releases are counted
   database.reset();  // the connection is down: nothing is sent
-  EXPECT_EQ(SessionRequests().size(), before);
+  EXPECT_EQ(Count(SessionRequests(), peer::sqlite::kRelease, kDatabase), 1u);
 
   database = Database();
   mConnection->Close(true);
