@@ -14,8 +14,9 @@
 //                              protocol from 871); its path from 872
 //   74    Import               up, as LoadDump; the u32 after it      held
 //
-// The Imports give the count the server answers to the table's record buffer (none given:
-// null); an Import with result that brings no result leaves the record count as it was.
+// The Imports give the count the server answers to the table's record buffer, when there is
+// one (inRecords may be null); an Import with result that brings no result leaves the record
+// count as it was. Import (slot 74) gives it before the lock is let go.
 #pragma once
 
 #include <cstdint>
