@@ -325,7 +325,8 @@ TEST_F(TableFiles, AFileThatDidNotGoThroughIsAnErrorNotASuccess) {
       Script(T::kExport, Download(kDumped, {0x00, 0x00, 0x00, 0x09}));
     }
     const xException raised = Raised([&] { table_files::Export(TablePart(table), 3, nowhere, nullptr); });
-    EXPECT_NE(raised.get_ErrorCode(), 0u);
+    EXPECT_EQ(raised.get_ErrorCode(), err::kFileError);  // the file's own error, its path first
+    EXPECT_EQ(std::string(raised.what()).rfind(PathOf("no-folder/export.bin"), 0), 0u);
     EXPECT_TRUE(LockFreeForOthers());
     if (!Whole()) {
       const peer::Exchange exchange = NextExchange();
