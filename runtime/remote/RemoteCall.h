@@ -57,8 +57,9 @@
 //                                      not be read or written, a refusal).
 //                                      CallWithTransfer<&I_X::Slot, Shape, LevelsReleased>
 //                                      releases after the final reply as above. The transfer
-//                                      carries the slot's smart_ptr<I_Location> parameter: the
-//                                      arguments after it stand for all the others
+//                                      carries the slot's first smart_ptr<I_Location>
+//                                      parameter: the arguments after it stand for all the
+//                                      others (a second location among them)
 //
 // The steps: enter the connection lock once; build the request to the part's handle with the
 // method id; put the arguments in order; send; receive the reply; check its code (79, else the
@@ -144,8 +145,8 @@ namespace remote_detail {
 struct NoTransfer {};
 
 // The compile-time agreement of one operation with its slot: the shape's result is the slot's
-// return type, and the arguments stand for the slot's parameters in order (those of a file
-// transfer's file, smart_ptr<I_Location>, left out: the transfer carries the file).
+// return type, and the arguments stand for the slot's parameters in order (a file transfer's
+// file, the first smart_ptr<I_Location>, left out: the transfer carries the file).
 template <auto Slot, class Result, bool TransfersAFile, class... Args>
 constexpr void CheckSlot() {
   using Traits = remote::SlotTraits<Slot>;

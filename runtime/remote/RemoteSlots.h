@@ -34,7 +34,7 @@ struct Concat<Types<A...>, Types<B...>, Rest...> {
   using type = typename Concat<Types<A..., B...>, Rest...>::type;
 };
 
-// The list without any T.
+// The list without its first T (a slot may take a second one, which stays).
 template <class T, class List>
 struct Without;
 template <class T>
@@ -43,8 +43,9 @@ struct Without<T, Types<>> {
 };
 template <class T, class First, class... Rest>
 struct Without<T, Types<First, Rest...>> {
-  using type = typename Concat<std::conditional_t<std::is_same_v<T, First>, Types<>, Types<First>>,
-                               typename Without<T, Types<Rest...>>::type>::type;
+  using type = std::conditional_t<
+      std::is_same_v<T, First>, Types<Rest...>,
+      typename Concat<Types<First>, typename Without<T, Types<Rest...>>::type>::type>;
 };
 
 template <class Member>

@@ -47,7 +47,9 @@ class Exchanger {
   }
   void SendFinal() {
     if (mScript.finalError != 0) return SendError(mScript.finalError);
-    Send(ParamWriter(mWideIds).ToFrame(0, 79, 0x378));
+    ParamWriter params(mWideIds);
+    if (!mScript.finalParams.empty()) params.Raw(mScript.finalParams);
+    Send(params.ToFrame(0, 79, 0x378));
   }
   // The final reply that answers the client's 87, unless the script keeps silent: then the
   // connection stays open, unanswered, until the client closes it (or the stall's bound passes).

@@ -57,6 +57,7 @@ struct TransferScript {
   size_t insteadAt = 0;         // download: the chunk (from 0) that instead replaces
   Instead instead = Instead::kChunk;
   uint32_t finalError = 0;      // not 0: the final reply is this error
+  Bytes finalParams;            // the parameters of a final reply of code 79 (as one)
   bool silentAfterRefusal = false;  // the client's 87 is not answered: nothing more is sent,
                                     // and the connection is held open until the client closes
   bool closeAfterAbort = false;     // the connection is closed once the client's 69 is read

@@ -3,6 +3,7 @@
 // compiler on each and expects the refusal's own message.
 #include <cstdint>
 
+#include "platform/files/I_Location.h"
 #include "runtime/remote/RemoteCall.h"
 
 namespace zel::check {
@@ -20,6 +21,14 @@ class I_Check : public I_Unknown {
   virtual void put_Small(int16_t inValue) = 0;
   virtual void put_Handle(uint64_t inHandle) = 0;
   virtual smart_ptr<I_Check> get_Child() = 0;
+  virtual void Load(smart_ptr<I_Location> inFile, smart_ptr<I_Location> inOther, bool inFlag) = 0;
+};
+
+// A location sent as its path.
+struct PathOf {
+  using Params = remote::Types<smart_ptr<I_Location>>;
+  void Put(I_PacketSnd& ioPacket) const { ioPacket.PutString(mLocation->get_Path()); }
+  const smart_ptr<I_Location>& mLocation;
 };
 
 smart_ptr<I_Check> MakeCheckProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
@@ -67,6 +76,13 @@ class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
     return Call<&I_Check::get_Child, Object<MakeCheckProxy>, LevelsReleased>(this, 4);
 #else
     return Call<&I_Check::get_Child, Object<MakeCheckProxy>>(this, 4);
+#endif
+  }
+  void Load(smart_ptr<I_Location> inFile, smart_ptr<I_Location> inOther, bool inFlag) override {
+#if CHECK == 10  // the second location left out: only the first travels in the transfer
+    CallWithTransfer<&I_Check::Load>(this, 5, UploadFrom{inFile}, inFlag);
+#else
+    CallWithTransfer<&I_Check::Load>(this, 5, UploadFrom{inFile}, PathOf{inOther}, inFlag);
 #endif
   }
 };
