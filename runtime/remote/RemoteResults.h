@@ -15,7 +15,8 @@
 //   Object<Maker>         an object by handle resolution: handle 0 gives null and nothing
 //                         more is read; a live registered proxy of the handle gives its
 //                         interface (QueryInterface, counted) after its Refresh, and a kind
-//                         that would follow is not read; otherwise the maker makes the proxy,
+//                         that would follow is not read; otherwise (also when the registered
+//                         proxy does not answer that interface) the maker makes the proxy,
 //                         after the kind is read when the maker takes one
 //   NewObject<Maker>      an object by creation: the maker always makes the proxy; handle 0
 //                         gives null; the kind is read only when the handle is not 0
@@ -117,10 +118,13 @@ struct Object {
     using Interface = std::remove_pointer_t<decltype(Type().get())>;
     const uint64_t handle = inReply.mPacket.ReadId();
     if (handle == 0) return nullptr;
+    // A registered proxy that does not answer the interface is a miss.
     if (smart_ptr<I_Connectable> found = FindLiveProxy(inReply.mPart, handle)) {
-      Type result(static_cast<Interface*>(found->QueryInterface(Interface::kInterfaceId)));
-      found->Refresh();
-      return result;
+      if (auto* answer = static_cast<Interface*>(found->QueryInterface(Interface::kInterfaceId))) {
+        Type result(answer);
+        found->Refresh();
+        return result;
+      }
     }
     return MakerTraits<Maker>::Make(handle, inReply);
   }
