@@ -321,5 +321,24 @@ TEST_F(FieldRemoteTest, GuardedSlotsOfARemoteFieldAreSentWithTheirResults) {
   EXPECT_EQ(Sent().back().params, (peer::Bytes{0x00, 0x00, 0x00, 0x01, 0x01, 'x'}));
 }
 
+TEST_F(FieldRemoteTest, AnIndexStyleHandleGivesTheSameProxyWhileItIsHeld) {
+  mTable.On(kField, F::kGetIndexStyle, [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(0x90); });
+  smart_ptr<I_Buffered_Field> field = Make(false);
+  smart_ptr<I_IndexStyle> first = field->get_IndexStyle();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(field->get_IndexStyle(), first);
+}
+
+// A proxy registered under the handle that is no index style (here another field) is a miss:
+// the maker makes an index style instead of answering null.
+TEST_F(FieldRemoteTest, ARegisteredProxyOfAnotherKindIsAMiss) {
+  constexpr uint64_t kOther = 0x77;
+  smart_ptr<I_Buffered_Field> other = MakeFieldProxy(true, kOther, nullptr, mConnection, kTypeLong, String());
+  mTable.On(kField, F::kGetIndexStyle, [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(kOther); });
+  smart_ptr<I_Buffered_Field> field = Make(false);
+  smart_ptr<I_IndexStyle> style = field->get_IndexStyle();
+  EXPECT_NE(style, nullptr);
+}
+
 }  // namespace
 }  // namespace zel::test
