@@ -1,6 +1,11 @@
 // The binary kinds' rows and the Array value's parameters.
 #include "fields/BinaryPolicies.h"
 
+#include <memory>
+
+#include "fields/TextPolicies.h"
+#include "runtime/errors/Errors.h"
+
 namespace zel {
 
 void OC_FixedBinary_BufferedPolicy::LoadElement(I_Value& /*ioValue*/, const BinaryRecord& inElement) {
@@ -24,6 +29,53 @@ void OC_Array_BufferedPolicy::AfterValue() {
   }
   MarkSingleByte();
   OC_VarBinary_BufferedPolicy::AfterValue();
+}
+
+}  // namespace zel
+
+namespace zel {
+
+bool OC_Blob_BufferedPolicy::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
+  const bool null = inReply->ReadBool();
+  if (!null) {
+    const uint32_t length = inReply->ReadU32();
+    if (uint64_t{length} > inReply->get_BytesLeft()) {
+      String message(u"malformed frame: a BLOB value of ");
+      message.addULong(length);
+      message += String(u" bytes in a reply that holds fewer");
+      throw xConnectionError(err::kMalformedFrame, message, nullptr);
+    }
+    if (BinaryRecord* element = CurrentElement()) {
+      rows::FreePayload(*element);
+      if (length != 0) {
+        std::unique_ptr<uint8_t[]> bytes(new uint8_t[length]);
+        inReply->ReadBytes(bytes.get(), length);
+        *element = BinaryRecord{length, bytes.release()};
+      }
+    } else if (length != 0) {
+      std::unique_ptr<uint8_t[]> passed(new uint8_t[length]);
+      inReply->ReadBytes(passed.get(), length);
+    }
+  }
+  // The value's NULL state follows the flag, also in a local-only field.
+  if (mValue) mValue->put_IsNull(null);
+  put_IsNull(null, kAccessKeepOld);
+  put_IsChanged(false);
+  if (inAdvance) NextRow();
+  return false;
+}
+
+void OC_Blob_BufferedPolicy::WriteValue(I_PacketSnd* inRequest) {
+  const bool null = !mValue || mValue->get_IsNull();
+  inRequest->PutBool(null);
+  if (null) return;
+  const BinaryRecord* element = CurrentElement();
+  if (element == nullptr || element->mLength == 0 || element->mBytes == nullptr) {
+    inRequest->PutU32(0);
+    return;
+  }
+  inRequest->PutU32(element->mLength);
+  inRequest->PutBytes(element->mBytes, element->mLength);
 }
 
 }  // namespace zel

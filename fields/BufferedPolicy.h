@@ -24,10 +24,16 @@
 #include "platform/values/I_Value.h"
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
+#include "runtime/errors/Errors.h"
+#include "runtime/remote/LocalBodies.h"
+#include "runtime/remote/RemoteCall.h"
 #include "runtime/packets/CompoundValues.h"
 #include "schema/OC_Gen_Encryptable.h"
 
 namespace zel {
+
+// The access mode that makes get_Value keep the old value.
+inline constexpr int16_t kAccessKeepOld = 2;
 
 template <class T>
 class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
@@ -82,7 +88,9 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   const String& get_DefaultExpression() override { return mDefaultExpression; }     // 11
   uint16_t get_ID() override { return mID; }                                        // 13
   bool get_IsMethod() override { return mIsMethod; }                                // 17
-  uint32_t get_MaxLength() override { return mMaxLength; }                          // 19
+  uint32_t get_MaxLength() override {                                               // 19
+    return mValue ? mValue->get_Allocated() : 0;
+  }
   const String& get_Name() override { return mName; }                               // 23
   uint32_t get_RowIndex() override { return mRow; }                                 // 25
   uint64_t get_StorageSize() override { return mStorageSize; }                      // 26
@@ -94,12 +102,160 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   bool get_Nullable() override { return mNullable; }                                // 31
   bool get_Indexed() override { return mIndexed; }                                  // 33
   bool get_Unique() override { return mUnique; }                                    // 35
-  smart_ptr<I_Value> get_Value(int16_t) override { return mValue; }                 // 42
   smart_ptr<I_Value> get_Value() override { return mValue; }                        // 43
   bool get_IsChanged() override { return mChanged; }                                // 45
-  void put_IsChanged(bool inChanged) override { mChanged = inChanged; }             // 46
+  void put_IsChanged(bool inChanged) override {                                     // 46
+    if (KeepsNullState()) mChanged = inChanged;
+  }
   uint16_t get_Property47() override { return mProperty47; }                        // 47
   int32_t get_Property48() override { return static_cast<int32_t>(mProperty48); }   // 48
+
+  // I_Field, guarded: a local-only field sends nothing and gives its local answer; the
+  // counted arguments go either way.
+  void TableAction4(smart_ptr<I_Table> inTable, uint32_t inFirst, uint16_t inSecond,  // 4
+                    smart_ptr<I_PropertyContainer> inProperties) override {
+    if (!mLocalOnly) OC_Gen_Field::TableAction4(std::move(inTable), inFirst, inSecond, std::move(inProperties));
+  }
+  void TableAction5(smart_ptr<I_Table> inTable, uint32_t inFirst, uint16_t inSecond,  // 5
+                    smart_ptr<I_PropertyContainer> inProperties) override {
+    if (!mLocalOnly) OC_Gen_Field::TableAction5(std::move(inTable), inFirst, inSecond, std::move(inProperties));
+  }
+  void put_DefaultValue(smart_ptr<I_Value> inValue) override;                       // 10
+  void put_ID(uint16_t inID) override {                                             // 14
+    if (!mLocalOnly) OC_Gen_Field::put_ID(inID);
+  }
+  smart_ptr<I_IndexStyle> get_IndexStyle() override {                               // 15
+    return mLocalOnly ? local::Null<I_IndexStyle>() : OC_Gen_Field::get_IndexStyle();
+  }
+  void put_IndexStyle(smart_ptr<I_IndexStyle> inStyle) override {                   // 16
+    if (!mLocalOnly) OC_Gen_Field::put_IndexStyle(std::move(inStyle));
+  }
+  bool get_IsReadOnly() override {                                                  // 18
+    return mLocalOnly ? local::True() : OC_Gen_Field::get_IsReadOnly();
+  }
+  bool put_MaxLength(uint32_t inLength) override;                                   // 20
+  // Asked on every call; the reply is checked and read with every level of the connection
+  // lock released, into the String that the answer refers to.
+  const String& get_MethodText() override;                                          // 21
+  void put_MethodText(const String& inText) override {                              // 22
+    if (!mLocalOnly) OC_Gen_Field::put_MethodText(inText);
+  }
+  void put_Name(const String& inName) override {                                    // 24
+    if (mLocalOnly) return;
+    OC_Gen_Field::put_Name(inName);
+    mName = inName;
+  }
+  smart_ptr<I_PropertyContainer> get_Properties() override {                        // 30
+    return mLocalOnly ? local::Null<I_PropertyContainer>() : OC_Gen_Field::get_Properties();
+  }
+  void put_Nullable(bool inNullable) override {                                     // 32
+    if (mLocalOnly) return;
+    OC_Gen_Field::put_Nullable(inNullable);
+    if (OC_Gen_Field::get_Nullable() == inNullable) put_CachedNullable(inNullable);
+  }
+  void put_Indexed(bool inIndexed) override {                                       // 34
+    if (mLocalOnly) return;
+    OC_Gen_Field::put_Indexed(inIndexed);
+    mIndexed = OC_Gen_Field::get_Indexed();
+  }
+  void put_Unique(bool inUnique) override {                                         // 36
+    if (mLocalOnly) return;
+    OC_Gen_Field::put_Unique(inUnique);
+    mUnique = OC_Gen_Field::get_Unique();
+  }
+  bool get_Property37() override {                                                  // 37
+    return mLocalOnly ? local::False() : OC_Gen_Field::get_Property37();
+  }
+  uint16_t get_Property38() override {                                              // 38
+    return mLocalOnly ? local::Zero<uint16_t>() : OC_Gen_Field::get_Property38();
+  }
+  uint16_t get_Property39() override {                                              // 39
+    return mLocalOnly ? local::Zero<uint16_t>() : OC_Gen_Field::get_Property39();
+  }
+  void Action51() override { if (!mLocalOnly) OC_Gen_Field::Action51(); }           // 51
+  void Action70() override { if (!mLocalOnly) OC_Gen_Field::Action70(); }           // 70
+  void Action73() override { if (!mLocalOnly) OC_Gen_Field::Action73(); }           // 73
+  void Action74() override { if (!mLocalOnly) OC_Gen_Field::Action74(); }           // 74
+  void Action75() override { if (!mLocalOnly) OC_Gen_Field::Action75(); }           // 75
+  void Action76() override { if (!mLocalOnly) OC_Gen_Field::Action76(); }           // 76
+
+  // I_Field, the value state (all on the client).
+  bool get_IsNull() override;                                                       // 40
+  void put_IsNull(bool inNull, int16_t inMode) override;                            // 41
+  smart_ptr<I_Value> get_Value(int16_t inMode) override;                            // 42
+  void put_Value(smart_ptr<I_Value> inValue) override;                              // 44
+  void SetBlank(int16_t inMode) override;                                           // 52
+
+  // I_Field, the searches: all guarded but slot 54, which is sent for every field.
+  using Set = smart_ptr<I_Set>;
+  using Value = smart_ptr<I_Value>;
+  Set FindWithChar53(Value inValue, char16_t inChar, Set inSelection, int16_t inMode) override {  // 53
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindWithChar53(std::move(inValue), inChar, std::move(inSelection), inMode);
+  }
+  Set FindByValue55(Value inValue, Set inSelection, int16_t inMode) override {             // 55
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindByValue55(std::move(inValue), std::move(inSelection), inMode);
+  }
+  bool ValueExists(Value inValue, Set inSelection, uint32_t* outCount, int16_t inMode) override {  // 56
+    if (mLocalOnly) return false;
+    return OC_Gen_Field::ValueExists(std::move(inValue), std::move(inSelection), outCount, inMode);
+  }
+  Set FindValue(Value inValue, Set inSelection, int16_t inMode) override {                 // 57
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindValue(std::move(inValue), std::move(inSelection), inMode);
+  }
+  Set FindByValue58(Value inValue, Set inSelection, int16_t inMode) override {             // 58
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindByValue58(std::move(inValue), std::move(inSelection), inMode);
+  }
+  Set FindValueLimited(Value inValue, Set inSelection, uint32_t inLimit, int16_t inMode) override {  // 59
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindValueLimited(std::move(inValue), std::move(inSelection), inLimit, inMode);
+  }
+  uint32_t FindSingle(Value inValue, Set inSelection, int16_t inMode) override {           // 60
+    if (mLocalOnly) return 0;
+    return OC_Gen_Field::FindSingle(std::move(inValue), std::move(inSelection), inMode);
+  }
+  Set FindRange(smart_ptr<Range> inRange, Set inSelection, int16_t inMode) override {      // 61
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindRange(std::move(inRange), std::move(inSelection), inMode);
+  }
+  Set FindRangeLimited(smart_ptr<Range> inRange, Set inSelection, uint32_t inLimit,        // 62
+                       int16_t inMode) override {
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindRangeLimited(std::move(inRange), std::move(inSelection), inLimit, inMode);
+  }
+  Set FindValues(smart_ptr<Values> inValues, Set inSelection, int16_t inMode) override {   // 63
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindValues(std::move(inValues), std::move(inSelection), inMode);
+  }
+  Set FindRanges(smart_ptr<Ranges> inRanges, Set inSelection, int16_t inMode) override {   // 64
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindRanges(std::move(inRanges), std::move(inSelection), inMode);
+  }
+  Set FindValuesAndRanges(smart_ptr<Values> inValues, smart_ptr<Ranges> inRanges,          // 65
+                          Set inSelection, int16_t inMode) override {
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindValuesAndRanges(std::move(inValues), std::move(inRanges),
+                                             std::move(inSelection), inMode);
+  }
+  Set FindInSelection66(Set inSelection, int16_t inMode) override {                        // 66
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindInSelection66(std::move(inSelection), inMode);
+  }
+  Set FindInSelection67(Set inSelection, int16_t inMode) override {                        // 67
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindInSelection67(std::move(inSelection), inMode);
+  }
+  Set SelectionCall68(Set inSelection) override {                                          // 68
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::SelectionCall68(std::move(inSelection));
+  }
+  Set FindInSelection69(Set inSelection, int16_t inMode) override {                        // 69
+    if (mLocalOnly) return nullptr;
+    return OC_Gen_Field::FindInSelection69(std::move(inSelection), inMode);
+  }
 
   // I_Connectable: one call sets every part of the value-policy group (here the field-stub
   // and encryptable parts; a kind with more parts adds its own).
@@ -138,8 +294,17 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   // One element into the value and back; the NULL state is handled around them.
   virtual void LoadElement(I_Value& ioValue, const T& inElement) = 0;
   virtual void StoreElement(const I_Value& inValue, T& ioElement) = 0;
-  // RecID and OID rows have no NULL state.
+  // RecID and OID rows have no NULL state (and such a field keeps no changed or blank state).
   virtual bool KeepsNullState() const { return true; }
+  // BLOB and picture fields send put_DefaultValue also when local-only.
+  virtual bool SendsDefaultValueWhenLocal() const { return false; }
+  // Copies the current value into the old-value copy.
+  void KeepOldValue();
+  // The null bit of the current row, when the field keeps null bits and the row is in them.
+  BitSet* NullBitsOfCurrentRow() noexcept {
+    const uint32_t item = mRow + 1;
+    return mNullBits && item != 0 && item <= mNullBits->get_BitCount() ? mNullBits.get() : nullptr;
+  }
 
   uint16_t NullableFlag() const noexcept { return mNullable ? 1 : 0; }
   // The owner's database, or null without an owner (or when it has none).
@@ -276,6 +441,99 @@ void OC_BufferedPolicy<T>::StoreRow() {
     if (null) return;
   }
   StoreElement(*mValue, *element);
+}
+
+template <class T>
+void OC_BufferedPolicy<T>::KeepOldValue() {
+  if (!mValue) return;
+  if (mOldValue) {
+    mOldValue->Assign(*mValue);
+  } else {
+    mOldValue = mValue->Clone(true);
+  }
+}
+
+template <class T>
+void OC_BufferedPolicy<T>::put_DefaultValue(smart_ptr<I_Value> inValue) {
+  if (!inValue) throw xFeatureError(err::kFeature, "I_Field::put_DefaultValue", ": null value");
+  if (mLocalOnly && !SendsDefaultValueWhenLocal()) return;
+  OC_Gen_Field::put_DefaultValue(std::move(inValue));
+  mDefaultValue = OC_Gen_Field::get_DefaultValue();
+}
+
+template <class T>
+bool OC_BufferedPolicy<T>::put_MaxLength(uint32_t inLength) {
+  if (mLocalOnly) return false;
+  const bool changed = OC_Gen_Field::put_MaxLength(inLength);
+  if (changed) put_CachedMaxLength(inLength);
+  return changed;
+}
+
+template <class T>
+const String& OC_BufferedPolicy<T>::get_MethodText() {
+  if (mLocalOnly) return local::EmptyString();
+  RemoteExchange exchange(FieldPart(), kGetMethodText);
+  exchange.Send();
+  exchange.Receive();
+  ReleaseAllLevels released(exchange.Lock());
+  exchange.Check();
+  String text;
+  exchange.Reply().mPacket.ReadString(text);
+  mMethodText = std::move(text);
+  return mMethodText;
+}
+
+template <class T>
+bool OC_BufferedPolicy<T>::get_IsNull() {
+  if (!mNullable) return false;
+  BitSet* bits = NullBitsOfCurrentRow();
+  return bits != nullptr && bits->Include(mRow + 1);
+}
+
+template <class T>
+void OC_BufferedPolicy<T>::put_IsNull(bool inNull, int16_t inMode) {
+  if (!mLocalOnly) {
+    if (smart_ptr<I_Value> value = get_Value(inMode)) value->put_IsNull(inNull);
+  }
+  if (mNullable) {
+    if (BitSet* bits = NullBitsOfCurrentRow()) {
+      if (inNull) {
+        bits->Append(mRow + 1);
+      } else {
+        bits->Remove(mRow + 1);
+      }
+    }
+  }
+  put_IsBlank(false);
+}
+
+template <class T>
+smart_ptr<I_Value> OC_BufferedPolicy<T>::get_Value(int16_t inMode) {
+  if (!mChanged && inMode == kAccessKeepOld) KeepOldValue();
+  put_IsChanged(true);
+  return mValue;
+}
+
+template <class T>
+void OC_BufferedPolicy<T>::put_Value(smart_ptr<I_Value> inValue) {
+  if (!inValue) throw xFeatureError(err::kFeature, "I_Field::put_Value", ": null value");
+  KeepOldValue();
+  if (mValue) mValue->Assign(*inValue);
+  put_IsChanged(true);
+}
+
+template <class T>
+void OC_BufferedPolicy<T>::SetBlank(int16_t inMode) {
+  if (!KeepsNullState()) return;
+  if (!mLocalOnly) {
+    if (mDefaultValue) {
+      if (smart_ptr<I_Value> value = get_Value(inMode)) value->Assign(*mDefaultValue);
+      StoreRow();
+    } else if (mDefaultExpression.isEmpty()) {
+      put_IsNull(true, inMode);
+    }
+  }
+  put_IsBlank(true);
 }
 
 }  // namespace zel

@@ -13,6 +13,8 @@
 #include "platform/core/Noncopyable.h"
 #include "platform/records/ForeignPlugin.h"
 #include "fields/OC_Gen_FieldKinds.h"
+#include "runtime/packets/CompoundValues.h"
+#include "runtime/remote/RemoteCall.h"
 #include "schema/OC_Link_imp.h"
 
 namespace zel {
@@ -22,6 +24,25 @@ class OC_Field_imp : public P, noncopyable {
  public:
   // The part the registry holds for this field.
   OC_Connectable_Imp& RegistryPart() noexcept { return this->FieldPart(); }
+
+  void LocalAction6(smart_ptr<I_Unknown>, smart_ptr<I_Unknown>) override {}          // 6
+  void LocalAction50() override {}                                                   // 50
+  // Sent for every field, local-only too: the level, whether a report file is wanted; the
+  // reply (a bool, then the file's contents when one is wanted) is checked and read with
+  // every level of the connection lock released. With no location only the bool is read.
+  bool Diagnose(smart_ptr<I_Location> inReport, int16_t inLevel) override {         // 71
+    RemoteExchange exchange(this->FieldPart(), OC_Gen_Field::kDiagnose);
+    exchange.Request().PutI16(inLevel);
+    exchange.Request().PutBool(inReport != nullptr);
+    exchange.Send();
+    exchange.Receive();
+    ReleaseAllLevels released(exchange.Lock());
+    exchange.Check();
+    const bool result = exchange.Reply().mPacket.ReadBool();
+    if (inReport) ReadFileContents(&exchange.Reply().mPacket, inReport);
+    return result;
+  }
+  bool Diagnose(smart_ptr<I_OStream>, int16_t) override { return false; }           // 72
 
  protected:
   OC_Field_imp(uint64_t inRemoteID, smart_ptr<I_Connection> inConnection) {

@@ -40,9 +40,16 @@ class OC_Blob_BufferedPolicy : public OC_Blob_imp_For_BufferedPolicy,
     static_cast<OC_Gen_FldBlob&>(*this).OC_Connectable_Imp::put_RemoteID(inRemoteID);
   }
 
+  // The BLOB form: the NULL flag, then (not NULL) a u32 length and the bytes, straight from
+  // and into the current row. A length beyond what the reply still holds raises 0x82515
+  // before anything is allocated or changed; with no current row the bytes are passed over.
+  bool ReadValue(I_PacketRcv* inReply, bool inAdvance) override;                 // 97
+  void WriteValue(I_PacketSnd* inRequest) override;                              // 98
+
  protected:
   uint32_t KindCode() const override { return kTypeBlob; }
   void BeforeValue() override { put_LocalOnly(mLocalOnly); }
+  bool SendsDefaultValueWhenLocal() const override { return true; }
   void LoadElement(I_Value&, const BinaryRecord&) override {}
   void StoreElement(const I_Value&, BinaryRecord&) override {}
 };
@@ -67,6 +74,7 @@ class OC_String_BufferedPolicy : public OC_Gen_FldString,
                                  public OC_BufferedPolicy<StringValue> {
  public:
   void put_CachedStringFlag(bool inFlag) override { mCachedStringFlag = inFlag; }  // 88
+  uint32_t get_MaxLength() override { return mValue ? mValue->get_MaxChars() : 0; }  // 19
   bool CachedStringFlag() const noexcept { return mCachedStringFlag; }
 
   void put_Connection(smart_ptr<I_Connection> inConnection) override {   // 9

@@ -121,6 +121,24 @@ void CompoundSeeds() {
   seed("notification", 14, ParamWriter().U32(4).StrA("s").StrW(u"t").bytes());
 }
 
+// Field values: kind index, flags, row count, then the values (fuzz_fields.cpp).
+void FieldSeeds() {
+  // Long (index 4), nullable and advancing over 3 rows: 7, NULL, not present.
+  Seed("fields", "long-rows", Cat({{4, 0x05, 3}, ParamWriter().Bool(true).Bool(false).U32(7).bytes(),
+                                   {0x01, 0x01}, {0x00}}));
+  // VarChar (19): "hi".
+  Seed("fields", "varchar", Cat({{19, 0x01, 2}, ParamWriter().Bool(true).Bool(false).StrA("hi").bytes()}));
+  // Blob (23): ABC, then NULL, then empty; remote, advancing.
+  Seed("fields", "blob-rows", Cat({{23, 0x05, 3}, ParamWriter().Bool(false).U32(3).bytes(),
+                                   {'A', 'B', 'C'}, {0x01}, ParamWriter().Bool(false).U32(0).bytes()}));
+  // Picture (24) local-only, length beyond the reply.
+  Seed("fields", "picture-short", Cat({{24, 0x02, 1}, ParamWriter().Bool(false).U32(0x7FFFFFFF).bytes()}));
+  // A search's record set (records 3 and 7) before a VarBinary (22) value.
+  Seed("fields", "search-then-binary",
+       Cat({{22, 0x08, 1}, ParamWriter().Bool(true).U32(2).U32(3).U32(7).bytes(),
+            ParamWriter().Bool(true).Bool(false).U32(2).bytes(), {0xAA, 0xBB}}));
+}
+
 void ValueSeeds() {
   for (const zel::test::OwnBytesCase& kind : zel::test::kOwnBytesCases) {
     std::string name = std::string("value-") + kind.name;
@@ -348,6 +366,7 @@ int main(int argc, char** argv) {
   FrameSeeds();
   CompoundSeeds();
   ValueSeeds();
+  FieldSeeds();
   TransferSeeds();
   RecordSeeds();
   OpeningSeeds();

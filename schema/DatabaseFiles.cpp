@@ -28,14 +28,14 @@ bool Diagnose(const OC_Gen_Database& inDatabase, smart_ptr<I_OStream> /*inStream
               uint16_t inLevel) {
   return Call<kDiagnoseToStream, bool, LevelsReleased>(
       &inDatabase, D::kDiagnoseToStream, arg::Unsent<smart_ptr<I_OStream>>(),
-      arg::As<int16_t>(inLevel));
+      arg::SentAs<int16_t>(inLevel));
 }
 
 void Dump(const OC_Gen_Database& inDatabase, smart_ptr<I_Location> inLocation, int8_t inKind,
           uint16_t inFirst, bool inFlag, uint16_t inSecond, const char* inText) {
   CallReceivingFile<&I_Database::Dump>(&inDatabase, D::kDump, inLocation, inKind,
-                                       arg::As<int16_t>(inFirst), inFlag,
-                                       arg::As<int16_t>(inSecond), arg::TextA(inText));
+                                       arg::SentAs<int16_t>(inFirst), inFlag,
+                                       arg::SentAs<int16_t>(inSecond), arg::TextA(inText));
 }
 
 smart_ptr<DumpResult> LoadDump(const OC_Gen_Database& inDatabase, uint16_t inValue,
@@ -43,7 +43,7 @@ smart_ptr<DumpResult> LoadDump(const OC_Gen_Database& inDatabase, uint16_t inVal
                                int8_t inKind, const char* inText) {
   return CallSendingFile<kLoadDumpWithResult, Compound<ReadDumpResult>, LevelsReleased>(
       &inDatabase, D::kLoadDumpWithResult, inDumpFile, UploadFrom{inDumpFile},
-      arg::As<uint32_t>(inValue), arg::ContentsBelow850(inDumpFile), arg::LocationPath(inSecond),
+      arg::SentAs<uint32_t>(inValue), arg::ContentsBelow850(inDumpFile), arg::LocationPath(inSecond),
       inKind, arg::TextA(inText), arg::PathFrom872(inDumpFile));
 }
 
@@ -51,7 +51,7 @@ void LoadDump(const OC_Gen_Database& inDatabase, smart_ptr<I_Location> inDumpFil
               smart_ptr<I_Location> inSecond, uint8_t inKind, const char* inText) {
   CallSendingFile<kLoadDump>(&inDatabase, D::kLoadDump, inDumpFile, UploadFrom{inDumpFile},
                              arg::ContentsBelow850(inDumpFile), arg::LocationPath(inSecond),
-                             arg::As<int8_t>(inKind), arg::TextA(inText),
+                             arg::SentAs<int8_t>(inKind), arg::TextA(inText),
                              arg::PathFrom872(inDumpFile));
 }
 

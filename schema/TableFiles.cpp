@@ -26,7 +26,7 @@ bool Diagnose(const OC_Gen_Table& inTable, smart_ptr<I_Location> inLocation, uin
 void Dump(const OC_Gen_Table& inTable, smart_ptr<I_Location> inLocation, int8_t inKind,
           uint16_t inFirst, bool inFlag, uint16_t inSecond, const char* inText) {
   CallReceivingFile<&I_Table::Dump>(&inTable, T::kDump, inLocation, inKind,
-                                    arg::As<int16_t>(inFirst), inFlag, arg::As<int16_t>(inSecond),
+                                    arg::SentAs<int16_t>(inFirst), inFlag, arg::SentAs<int16_t>(inSecond),
                                     arg::TextA(inText));
 }
 

@@ -116,6 +116,22 @@ constexpr AsWire<WireType, From> As(From inValue) noexcept {
   return {static_cast<WireType>(inValue)};
 }
 
+// A parameter that its operation sends in another wire form than its own type (a u16 argument
+// that travels as u32, a u8 as i8). It stands for a parameter of exactly the caller's type, so
+// the slot still fixes what is passed; only the bytes written differ, as the operation says.
+template <class WireType, class Param>
+struct SentAsWire {
+  static_assert(wire::kIsScalar<WireType>, "SentAs<> names a number's wire form");
+  static_assert(std::is_arithmetic_v<Param>, "SentAs<> sends a number");
+  using Params = remote::Types<Param>;
+  void Put(I_PacketSnd& ioPacket) const { wire::PutScalar(ioPacket, mValue); }
+  WireType mValue;
+};
+template <class WireType, class Param>
+constexpr SentAsWire<WireType, Param> SentAs(Param inValue) noexcept {
+  return {static_cast<WireType>(inValue)};
+}
+
 // Text up to its terminator (Length void) or of a given length.
 template <class Char, class Length>
 struct Text {

@@ -52,9 +52,12 @@ class OC_Gen_Check : public I_Check, public OC_Connectable_Imp {
     Call<&I_Check::put_Small>(this, 2, 0);
 #elif CHECK == 8  // As<> naming another width than the i16 parameter's
     Call<&I_Check::put_Small>(this, 2, arg::As<int32_t>(inValue));
+#elif CHECK == 11  // SentAs<> given a value of another type than the i16 parameter's
+    Call<&I_Check::put_Small>(this, 2, arg::SentAs<int32_t>(static_cast<int32_t>(inValue)));
 #else
     Call<&I_Check::put_Small>(this, 2, inValue);
     Call<&I_Check::put_Small>(this, 2, arg::As<int16_t>(Mode::kSecond));  // an enum, converted
+    Call<&I_Check::put_Small>(this, 2, arg::SentAs<int32_t>(inValue));  // the i16 sent as i32
 #endif
   }
   void put_Handle(uint64_t inHandle) override {

@@ -14,7 +14,8 @@ set(OSTRANA_CALL_CHECK_CASES
     "7|ASlotOfAnotherInterface|the slot belongs to another interface than this stub's"
     "8|AsNamingAnotherWidthThanTheI16Parameter|the arguments' wire forms do not stand for the slot's parameters"
     "9|AsNarrowingAU64Parameter|the arguments' wire forms do not stand for the slot's parameters"
-    "10|ASecondLocationLeftOut|the arguments' wire forms do not stand for the slot's parameters")
+    "10|ASecondLocationLeftOut|the arguments' wire forms do not stand for the slot's parameters"
+    "11|SentAsOfAnotherTypeThanTheParameter|the arguments' wire forms do not stand for the slot's parameters")
 add_test(NAME CallChecks.EveryOperationRightCompiles COMMAND ${OSTRANA_CALL_CHECK_COMMAND} -DCHECK=0)
 foreach(entry ${OSTRANA_CALL_CHECK_CASES})
   string(REPLACE "|" ";" fields "${entry}")

@@ -1,0 +1,227 @@
+// A field's value on the wire, both forms, written and read as literal bytes; and the value
+// state a field keeps on the client (NULL, changed, blank, the old-value copy).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/errors/Errors.h"
+#include "tests/fields/field_fixture.h"
+#include "tests/support/packet_pair.h"
+#include "tests/support/raised.h"
+
+namespace zel::test {
+namespace {
+
+class FieldValuesTest : public FieldTest {
+ protected:
+  // A field of the code with three rows, at row 0.
+  smart_ptr<I_Buffered_Field> WithRows(uint32_t inCode, bool inNullable, bool inLocalOnly = false) {
+    smart_ptr<I_Buffered_Field> field = Make(inCode);
+    field->Init(nullptr, inLocalOnly, String());
+    field->put_CachedNullable(inNullable);
+    field->AllocateRows(3);
+    field->FirstRow();
+    return field;
+  }
+  static Bytes Written(I_Buffered_Field& ioField) {
+    return WriteParams([&](I_PacketSnd* p) { ioField.WriteValue(p); }).params;
+  }
+};
+
+// Every scalar kind reads its own bytes after 01 00 (present, not NULL) into the current row,
+// and writes back the same bytes.
+TEST_F(FieldValuesTest, EveryKindReadsAndWritesItsValueForm) {
+  struct Case {
+    const char* name;
+    uint32_t code;
+    Bytes own;  // the value's own bytes
+    std::function<void(I_Value&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"Bool", kTypeBool, {0x01}, [](I_Value& v) { EXPECT_TRUE(v.get_Boolean()); }},
+      {"Byte", kTypeByte, {0xFE}, [](I_Value& v) { EXPECT_EQ(v.get_Byte(), 0xFE); }},
+      {"Short", kTypeShort, {0xFF, 0xFE}, [](I_Value& v) { EXPECT_EQ(v.get_Short(), -2); }},
+      {"UShort", kTypeUShort, {0x12, 0x34}, [](I_Value& v) { EXPECT_EQ(v.get_UShort(), 0x1234); }},
+      {"Long", kTypeLong, {0x00, 0x00, 0x00, 0x07}, [](I_Value& v) { EXPECT_EQ(v.get_Long(), 7); }},
+      {"ULong", kTypeULong, {0x80, 0x00, 0x00, 0x01}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 0x80000001u); }},
+      {"LLong", kTypeLLong, Be64(uint64_t(-5)), [](I_Value& v) { EXPECT_EQ(v.get_LLong(), -5); }},
+      {"ULLong", kTypeULLong, Be64(0x0102030405060708), [](I_Value& v) { EXPECT_EQ(v.get_ULLong(), 0x0102030405060708u); }},
+      {"Float", kTypeFloat, {0x3F, 0xC0, 0x00, 0x00}, [](I_Value& v) { EXPECT_EQ(v.get_Float(), 1.5f); }},
+      {"Double", kTypeDouble, {0x40, 0x04, 0, 0, 0, 0, 0, 0}, [](I_Value& v) { EXPECT_EQ(v.get_Double(), 2.5); }},
+      // A String's own bytes: u32 length, the form byte (01 single-byte), the text.
+      {"VarChar", kTypeVarChar, {0x00, 0x00, 0x00, 0x02, 0x01, 'h', 'i'},
+       [](I_Value& v) { EXPECT_EQ(v.get_String(-1).toUtf8(), "hi"); }},
+      // A Text field uses the value form, not the BLOB form.
+      {"Text", kTypeText, {0x00, 0x00, 0x00, 0x02, 0x01, 'o', 'k'},
+       [](I_Value& v) { EXPECT_EQ(v.get_String(-1).toUtf8(), "ok"); }},
+      // A binary value's own bytes: u32 length, the bytes.
+      {"VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43},
+       [](I_Value& v) { EXPECT_EQ(v.get_Length(), 3u); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    smart_ptr<I_Buffered_Field> field = WithRows(c.code, true, /*local-only*/ true);
+    field->put_CachedMaxLength(20);
+    field->GoToRow(1);
+    ReplyOf reply(Join({{0x01, 0x00}, c.own}));
+    EXPECT_FALSE(field->ReadValue(reply.get(), true));
+    EXPECT_EQ(reply.BytesLeft(), 0u);
+    EXPECT_EQ(field->get_RowIndex(), 2u) << "advanced";
+    EXPECT_FALSE(field->get_IsChanged());
+    // What was stored in row 1 comes back into a fresh value.
+    field->put_CachedArrayParameters(0, 0);
+    field->GoToRow(1);
+    field->LoadRow();
+    EXPECT_FALSE(field->get_Value()->get_IsNull());
+    c.check(*field->get_Value());
+    EXPECT_EQ(Written(*field), Join({{0x01, 0x00}, c.own}));
+  }
+}
+
+TEST_F(FieldValuesTest, ANullValueIsTwoBytesAndSetsTheRowsNullBit) {
+  smart_ptr<I_Buffered_Field> field = WithRows(kTypeLong, true);
+  field->GoToRow(2);
+  ReplyOf reply({0x01, /*NULL*/ 0x01});
+  field->ReadValue(reply.get(), false);
+  EXPECT_TRUE(field->get_IsNull());
+  EXPECT_TRUE(As<OC_BufferedPolicy<int>>(field.get())->NullBits()->Include(3));
+  EXPECT_EQ(Written(*field), (Bytes{0x01, 0x01}));
+
+  ReplyOf again({0x01, 0x00, 0x00, 0x00, 0x00, 0x07});
+  field->ReadValue(again.get(), false);
+  EXPECT_FALSE(As<OC_BufferedPolicy<int>>(field.get())->NullBits()->Include(3));
+  EXPECT_EQ(field->get_Value()->get_Long(), 7);
+}
+
+TEST_F(FieldValuesTest, AValueNotPresentLeavesTheValueAndStillStoresIt) {
+  smart_ptr<I_Buffered_Field> field = WithRows(kTypeLong, false);
+  field->get_Value()->put_Long(42);
+  ReplyOf reply({0x00});
+  field->ReadValue(reply.get(), false);
+  EXPECT_EQ(field->get_Value()->get_Long(), 42);
+  field->get_Value()->put_Long(0);
+  field->LoadRow();
+  EXPECT_EQ(field->get_Value()->get_Long(), 42);
+}
+
+// The BLOB form: NULL flag, then a u32 length and the bytes, each its own parameter.
+TEST_F(FieldValuesTest, ABlobTravelsInTheBlobFormStraightFromTheRow) {
+  for (uint32_t code : {kTypeBlob, kTypePicture}) {
+    smart_ptr<I_Buffered_Field> field = WithRows(code, true);
+    field->put_IsChanged(true);
+    ReplyOf reply({/*not NULL*/ 0x00, /*length*/ 0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43});
+    field->ReadValue(reply.get(), false);
+    EXPECT_FALSE(field->get_IsChanged()) << "read means unchanged";
+    EXPECT_FALSE(field->get_Value()->get_IsNull());
+    auto* object = As<OC_BufferedPolicy<BinaryRecord>>(field.get());
+    ASSERT_EQ(object->RowArray()[0].mLength, 3u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(object->RowArray()[0].mBytes), 3), "ABC");
+    const SentParams sent = WriteParams([&](I_PacketSnd* p) { field->WriteValue(p); });
+    EXPECT_EQ(sent.params, (Bytes{0x00, 0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43}));
+    EXPECT_EQ(sent.count, 3u);
+
+    ReplyOf null({0x01});
+    field->ReadValue(null.get(), false);
+    EXPECT_TRUE(field->get_IsNull());
+    EXPECT_EQ(Written(*field), (Bytes{0x01}));
+  }
+}
+
+TEST_F(FieldValuesTest, AnEmptyBlobIsNotNullInARemoteOrALocalOnlyField) {
+  for (bool localOnly : {false, true}) {
+    SCOPED_TRACE(localOnly ? "local-only" : "remote");
+    smart_ptr<I_Buffered_Field> field = WithRows(kTypeBlob, true, localOnly);
+    field->get_Value()->put_IsNull(true);
+    ReplyOf reply({0x00, 0x00, 0x00, 0x00, 0x00});
+    field->ReadValue(reply.get(), false);
+    EXPECT_FALSE(field->get_Value()->get_IsNull());
+    EXPECT_FALSE(field->get_IsNull());
+    EXPECT_EQ(As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0].mBytes, nullptr);
+  }
+}
+
+// A length beyond the reply is refused before anything is allocated; the row keeps its bytes.
+TEST_F(FieldValuesTest, ABlobLengthBeyondTheReplyIsRefused) {
+  smart_ptr<I_Buffered_Field> field = WithRows(kTypeBlob, false);
+  ReplyOf first({0x00, 0x00, 0x00, 0x00, 0x01, 0x5A});
+  field->ReadValue(first.get(), false);
+  ReplyOf reply({0x00, /*length*/ 0xFF, 0xFF, 0xFF, 0xF0, 0x41});
+  EXPECT_EQ(Raised([&] { field->ReadValue(reply.get(), true); }).get_ErrorCode(), err::kMalformedFrame);
+  EXPECT_EQ(field->get_RowIndex(), 0u);
+  EXPECT_EQ(As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0].mLength, 1u);
+}
+
+TEST_F(FieldValuesTest, ABlobWithNoRowsOrOutsideItsColumnWritesLengthZero) {
+  smart_ptr<I_Buffered_Field> field = Make(kTypeBlob);
+  field->get_Value()->put_IsNull(false);
+  EXPECT_EQ(Written(*field), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00}));
+  field->AllocateRows(2);
+  field->GoToRow(9);
+  EXPECT_EQ(Written(*field), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00}));
+  ReplyOf reply({0x00, 0x00, 0x00, 0x00, 0x02, 0x41, 0x42});  // passed over, nothing stored
+  field->ReadValue(reply.get(), false);
+  EXPECT_EQ(reply.BytesLeft(), 0u);
+}
+
+TEST_F(FieldValuesTest, GetValueWithModeTwoKeepsTheOldValueOnceAndPutValueAlways) {
+  smart_ptr<I_Buffered_Field> field = Make(kTypeLong);
+  auto* object = As<OC_BufferedPolicy<int>>(field.get());
+  field->get_Value()->put_Long(1);
+  field->get_Value(2)->put_Long(2);
+  ASSERT_NE(object->OldValue(), nullptr);
+  EXPECT_EQ(object->OldValue()->get_Long(), 1);
+  EXPECT_TRUE(field->get_IsChanged());
+  field->get_Value(2)->put_Long(3);
+  EXPECT_EQ(object->OldValue()->get_Long(), 1) << "changed: no second copy";
+  smart_ptr<I_Value> nine = CreateValueLong();
+  nine->put_Long(9);
+  field->put_Value(nine);
+  EXPECT_EQ(object->OldValue()->get_Long(), 3);
+  EXPECT_EQ(field->get_Value()->get_Long(), 9);
+}
+
+TEST_F(FieldValuesTest, PutIsNullSetsTheCurrentRowsBitAndClearsBlank) {
+  smart_ptr<I_Buffered_Field> nullable = WithRows(kTypeLong, true);
+  nullable->GoToRow(1);
+  nullable->put_IsBlank(true);
+  nullable->put_IsNull(true, 0);
+  EXPECT_TRUE(As<OC_BufferedPolicy<int>>(nullable.get())->NullBits()->Include(2));
+  EXPECT_TRUE(nullable->get_IsNull());
+  EXPECT_TRUE(nullable->get_Value()->get_IsNull());
+  EXPECT_FALSE(nullable->get_IsTouched() && !nullable->get_IsChanged()) << "blank cleared";
+
+  smart_ptr<I_Buffered_Field> plain = WithRows(kTypeLong, false);
+  plain->put_IsNull(true, 0);
+  EXPECT_FALSE(plain->get_IsNull()) << "a field that is not nullable is never NULL";
+}
+
+TEST_F(FieldValuesTest, SetBlankStoresTheDefaultOrMakesTheValueNull) {
+  smart_ptr<I_Buffered_Field> withDefault = WithRows(kTypeLong, true);
+  smart_ptr<I_Value> five = CreateValueLong();
+  five->put_Long(5);
+  withDefault->put_CachedDefaultValue(five);
+  withDefault->SetBlank(0);
+  EXPECT_EQ(As<OC_BufferedPolicy<int>>(withDefault.get())->RowArray()[0], 5);
+  EXPECT_TRUE(withDefault->get_IsTouched());
+
+  smart_ptr<I_Buffered_Field> none = WithRows(kTypeLong, true);
+  none->SetBlank(0);
+  EXPECT_TRUE(none->get_IsNull());
+
+  smart_ptr<I_Buffered_Field> expression = WithRows(kTypeLong, true);
+  expression->put_CachedDefaultExpression(String("now()"));
+  expression->SetBlank(0);
+  EXPECT_FALSE(expression->get_IsNull()) << "nothing stored";
+  EXPECT_TRUE(expression->get_IsTouched()) << "but blank";
+
+  smart_ptr<I_Buffered_Field> recID = WithRows(kTypeRecID, false);
+  recID->SetBlank(0);
+  recID->put_IsChanged(true);
+  EXPECT_FALSE(recID->get_IsTouched()) << "RecID fields keep no changed or blank state";
+}
+
+}  // namespace
+}  // namespace zel::test
