@@ -133,13 +133,13 @@ smart_ptr<I_SqliteCursor> MakeSqliteCursorProxy(uint64_t inHandle,
                                                 smart_ptr<StatementLink> inLink, int16_t inLocation,
                                                 I_PacketRcv& ioReply) {
   if (inLocation == 1) {
-    return MakeProxy<OC_SqliteCursor_Client, I_SqliteCursor>(
+    return MakeProxyBuiltFirst<OC_SqliteCursor_Client, I_SqliteCursor>(
         inHandle, std::move(inConnection), [&](OC_SqliteCursor_Client& ioCursor) {
           ioCursor.put_StatementLink(std::move(inLink));
           ioCursor.ReadRows(ioReply);
         });
   }
-  return MakeProxy<OC_SqliteCursor_Server, I_SqliteCursor>(
+  return MakeProxyBuiltFirst<OC_SqliteCursor_Server, I_SqliteCursor>(
       inHandle, std::move(inConnection), [&](OC_SqliteCursor_Server& ioCursor) {
         ioCursor.put_StatementLink(std::move(inLink));
         ioCursor.ReadColumns(ioReply);

@@ -132,7 +132,8 @@ class OC_SqliteCursor_imp : public OC_Gen_SqliteCursor {
   // The registry entry of the concrete cursor.
   virtual ProxyRegistration& CursorRegistration() noexcept = 0;
 
-  // The maker's steps: the link first, then the column lists from the reply.
+  // The maker's steps, before the cursor is entered in the registry: the link first, then the
+  // column lists from the reply.
   void put_StatementLink(smart_ptr<StatementLink> inLink) noexcept { mLink = std::move(inLink); }
   void ReadColumns(I_PacketRcv& ioReply) { ReadSqliteColumns(ioReply, mColumns); }
 
@@ -200,8 +201,10 @@ class OC_SqliteCursor_Server final : public OC_SqliteCursor_imp, public ForeignP
 
 // Location 1 makes a client-side cursor and reads its columns and rows from the reply; any
 // other location a server-side cursor, which reads its columns. The cursor is entered in the
-// connection's registry unless the handle is registered already. Runs with the connection
-// lock released; reads only the reply and changes only the new cursor and the registry.
+// connection's registry unless the handle is registered already, and only once it has its link
+// and all it reads: a select on another thread that finds it there finds it whole. Runs with
+// the connection lock released; reads only the reply and changes only the new cursor and the
+// registry.
 smart_ptr<I_SqliteCursor> MakeSqliteCursorProxy(uint64_t inHandle,
                                                 smart_ptr<I_Connection> inConnection,
                                                 smart_ptr<StatementLink> inLink,

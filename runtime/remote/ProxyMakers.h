@@ -63,23 +63,50 @@ OC_Connectable_Imp& RegisteredPartOf(Class& inProxy) {
   return *part;
 }
 
+// Gives the registered part its connection and enters it in that connection's registry, both
+// under the connection lock, so the connection and the registry are of one session.
+template <class Class>
+void ConnectAndEnter(Class& ioProxy, OC_Connectable_Imp& ioPart,
+                     const smart_ptr<I_Connection>& inConnection) {
+  const HoldConnectionLock hold(inConnection.get());
+  ioPart.put_Connection(inConnection);
+  ioProxy.Registration().Enter(inConnection ? inConnection->get_StubRegistry() : nullptr, ioPart);
+}
+
 // The maker scheme: construct the class, give its registered part the handle and then the
 // connection, enter that part in the connection's registry, run the class's own first step,
 // and hand out the one reference. The connection and the registry are taken under the
 // connection lock, so both are of one session. When the first step raises, the new proxy is
-// released (and leaves the registry) before the error goes on.
+// released (and leaves the registry) before the error goes on. A lookup may find the proxy
+// while its first step runs; a maker that runs with the connection lock released uses
+// MakeProxyBuiltFirst.
 template <class Class, class Interface, class FirstStep = NoFirstStep>
 smart_ptr<Interface> MakeProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
                                FirstStep&& inFirstStep = {}) {
   smart_ptr<Class> proxy(new Class);
   OC_Connectable_Imp& part = RegisteredPartOf(*proxy);
   part.put_RemoteID(inHandle);
-  {
-    const HoldConnectionLock hold(inConnection.get());
-    part.put_Connection(inConnection);
-    proxy->Registration().Enter(inConnection ? inConnection->get_StubRegistry() : nullptr, part);
-  }
+  ConnectAndEnter(*proxy, part, inConnection);
   std::forward<FirstStep>(inFirstStep)(*proxy);
+  return smart_ptr<Interface>(static_cast<Interface*>(proxy.get()));
+}
+
+// The scheme for a proxy whose maker runs with the connection lock released, so that another
+// thread may look its handle up meanwhile (a cursor built from a select's reply): construct the
+// class, give its registered part the handle, run the build step, and only then give the
+// connection and enter the registry, under the connection lock. Whoever finds the proxy in the
+// registry finds it whole, since the step's writes come before the entry and the registry lock
+// orders the entry before any lookup that sees it. The step runs before the proxy has its
+// connection: it reads only what it is given and calls no server. When it raises, the proxy is
+// released without ever having been entered.
+template <class Class, class Interface, class BuildStep>
+smart_ptr<Interface> MakeProxyBuiltFirst(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
+                                         BuildStep&& inBuildStep) {
+  smart_ptr<Class> proxy(new Class);
+  OC_Connectable_Imp& part = RegisteredPartOf(*proxy);
+  part.put_RemoteID(inHandle);
+  std::forward<BuildStep>(inBuildStep)(*proxy);
+  ConnectAndEnter(*proxy, part, inConnection);
   return smart_ptr<Interface>(static_cast<Interface*>(proxy.get()));
 }
 

@@ -1,14 +1,18 @@
 // SQLite cursors: navigation of both kinds, the checks of get_Value and their texts, the
-// column lists, invalidation by the statement, the registry entry a reused handle names, and
-// a statement that goes while its cursor is used on another thread.
+// column lists, invalidation by the statement, the registry entry a reused handle names, the
+// maker's entry only once the cursor is built, and a statement that goes while its cursor is
+// used on another thread.
 #include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include "runtime/packets/PacketRcv.h"
 #include "sqlite/SqliteCursor.h"
 #include "sqlite/SqliteStatement.h"
+#include "tests/peer/wire_codec.h"
 #include "tests/sqlite/sqlite_fixture.h"
+#include "tests/support/memory_stream.h"
 
 namespace zel::test {
 namespace {
@@ -263,6 +267,90 @@ TEST_F(SqliteCursorTest, AReusedHandleGetsANewCursorFromTheReply) {
   EXPECT_EQ(ErrorCodeOf([&] { first->First(); }), 0x68500u);
   smart_ptr<I_Connectable> registered = GetStubRegistry(mConnection)->Find(kCursor);
   EXPECT_EQ(registered.get(), ConnectablePartOf(second.get()));
+}
+
+// The stream a reply is received from, made before the packet that reads it.
+struct FedStream {
+  explicit FedStream(const peer::ParamWriter& inParams) : mFed(new MemoryStream) {
+    mFed->Feed(peer::EncodePlain(inParams.ToFrame(0, 79), false));  // 79: a reply
+  }
+  smart_ptr<MemoryStream> mFed;
+};
+
+// A reply that runs a probe before every count and String the maker reads from it.
+class ProbedReply final : private FedStream, public PacketRcv {
+ public:
+  ProbedReply(const peer::ParamWriter& inParams, std::function<void()> inProbe)
+      : FedStream(inParams),
+        PacketRcv(mFed.get(), nullptr, nullptr, false),
+        mProbe(std::move(inProbe)) {
+    Receive();
+  }
+  uint32_t ReadU32() override {
+    mProbe();
+    return PacketRcv::ReadU32();
+  }
+  void ReadString(String& outText) override {
+    mProbe();
+    PacketRcv::ReadString(outText);
+  }
+
+ private:
+  std::function<void()> mProbe;
+};
+
+struct MakerCase {
+  const char* name;
+  int16_t location;
+  bool rows;       // the reply carries rows (read only for location 1)
+  bool truncated;  // the rows claim more than arrived
+};
+
+const MakerCase kMakerReplies[] = {
+    {"client-side, columns and rows", 1, true, false},
+    {"server-side, columns only", 2, false, false},
+    {"client-side, rows cut short", 1, true, true},
+};
+
+// A select on another thread may look the handle up while the maker reads the reply with the
+// connection lock released: the cursor is not in the registry until its link, columns and rows
+// are in place, and a reply that fails leaves nothing registered.
+TEST_F(SqliteCursorTest, TheMakerEntersTheCursorOnlyOnceItIsBuilt) {
+  constexpr uint64_t kHandle = kCursor + 7;
+  for (const MakerCase& test : kMakerReplies) {
+    SCOPED_TRACE(test.name);
+    peer::ParamWriter params;
+    peer::sqlite::PutColumns(params, TwoColumns());
+    if (test.truncated) {
+      params.U32(0x10000000);  // rows
+    } else if (test.rows) {
+      peer::sqlite::PutRows(params, {{Long(1), VarChar("a")}});
+    }
+    size_t probes = 0;
+    size_t registered = 0;
+    ProbedReply reply(params, [&] {
+      ++probes;
+      if (GetStubRegistry(mConnection)->Find(kHandle)) ++registered;
+    });
+    smart_ptr<osql::StatementLink> link(
+        new osql::StatementLink(osql::SqliteStatementPartOf(mStatement.get())));
+    smart_ptr<osql::I_SqliteCursor> cursor;
+    const uint32_t code = ErrorCodeOf([&] {
+      cursor = osql::MakeSqliteCursorProxy(kHandle, mConnection, link, test.location, reply);
+    });
+    EXPECT_GT(probes, 0u);
+    EXPECT_EQ(registered, 0u);
+    if (test.truncated) {
+      EXPECT_EQ(code, 0x82515u);
+      EXPECT_FALSE(GetStubRegistry(mConnection)->Find(kHandle));
+      continue;
+    }
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(GetStubRegistry(mConnection)->Find(kHandle).get(), ConnectablePartOf(cursor.get()));
+    EXPECT_EQ(cursor->get_Statement().get(), mStatement.get());
+    EXPECT_EQ(cursor->get_ColumnCount(), 2u);
+    cursor.reset();  // leaves the registry for the next case
+  }
 }
 
 // The application keeps the cursor and lets the statement go on another thread while it uses

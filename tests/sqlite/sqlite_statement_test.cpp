@@ -1,6 +1,8 @@
 // SQLite statements: the execute reply by its flags and the cursor location, the select and
 // execute replies that fail, the blob binding's bytes, the execution result, the database of
 // a statement, and the refusals that send nothing.
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -111,10 +113,28 @@ TEST_F(SqliteStatementTest, AnExecuteCursorOfHandleZeroLeavesNoCurrentCursor) {
   EXPECT_FALSE(former->get_Statement());
 }
 
-// The former cursor is dropped only once a new one is built, so a failed reply leaves it.
+// Whether another thread takes the lock, trying for up to inBound (the connection's own threads
+// may hold it a moment); a single try when inBound is 0.
+bool TakenByAnotherThread(Thread_Mutex_Win& ioLock, std::chrono::milliseconds inBound) {
+  return std::async(std::launch::async, [&ioLock, inBound] {
+           const auto deadline = std::chrono::steady_clock::now() + inBound;
+           while (!ioLock.TryEnter()) {
+             if (std::chrono::steady_clock::now() >= deadline) return false;
+             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+           }
+           ioLock.Leave();
+           return true;
+         })
+      .get();
+}
+
+// The former cursor is dropped only once a new one is built, so a failed reply leaves it; and
+// the lock, released while the reply is read, is taken back to the caller's depth.
 TEST_F(SqliteStatementTest, AFailedSelectOrExecuteLeavesTheCurrentCursor) {
   OnSelectClient(kCursor, TwoColumns(), {{Long(1), VarChar("a")}});
   smart_ptr<osql::I_SqliteCursor> former = mStatement->Select(1);
+  Thread_Mutex_Win& lock = *GetConnectionLock(mConnection);
+  lock.Enter();  // the caller holds one level of its own
   mTable.OnError(kStatement, peer::sqlite::statement::kSelect, 0x1234, "no such table");
   mTable.OnError(kStatement, peer::sqlite::statement::kExecute, 0x1235, "locked");
   EXPECT_EQ(ErrorCodeOf([&] { mStatement->Select(1); }), 0x1234u);
@@ -129,9 +149,11 @@ TEST_F(SqliteStatementTest, AFailedSelectOrExecuteLeavesTheCurrentCursor) {
   EXPECT_EQ(ErrorCodeOf([&] { mStatement->Select(1); }), 0x82515u);
   EXPECT_EQ(Current().get(), former.get());
   EXPECT_TRUE(former->First());
-  // The lock was taken back to its depth after every failure.
-  EXPECT_EQ(GetConnectionLock(mConnection)->TryEnter(), true);
-  GetConnectionLock(mConnection)->Leave();
+  // Still held by this thread at the caller's depth, and free once the caller leaves it.
+  ASSERT_FALSE(TakenByAnotherThread(lock, std::chrono::milliseconds(0)));
+  EXPECT_EQ(lock.Depth(), 1u);
+  lock.Leave();
+  EXPECT_TRUE(TakenByAnotherThread(lock, std::chrono::seconds(10)));
 }
 
 struct BlobCase {
