@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "platform/core/Export.h"
 #include "platform/core/Noncopyable.h"
 #include "platform/records/ForeignPlugin.h"
 #include "runtime/locale/Localizable.h"
@@ -17,7 +16,7 @@
 
 namespace zel {
 
-class OSTRANA_EXPORT OC_Table : public OC_Table_imp,
+class OC_Table : public OC_Table_imp,
                                 public ForeignPlugin_imp,
                                 public OC_Localizable_Imp,
                                 public OC_Gen_Encryptable,

@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "platform/containers/ArrayOfSmartPtrs.h"
-#include "platform/core/Export.h"
 #include "platform/fields/I_Buffered_Field.h"
 #include "platform/packets/I_PacketRcv.h"
 #include "platform/packets/I_PacketSnd.h"
@@ -21,7 +20,7 @@
 
 namespace zel {
 
-class OSTRANA_EXPORT OC_Table_imp : public OC_Gen_Table {
+class OC_Table_imp : public OC_Gen_Table {
  public:
   static constexpr uint32_t kFieldListMethod = 7;   // system method: the field list
   static constexpr uint32_t kFieldListReply = 9;    // its reply code

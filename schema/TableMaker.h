@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/connection/I_Connection.h"
-#include "platform/core/Export.h"
 #include "platform/core/SmartPtr.h"
 #include "platform/schema/I_Table.h"
 
@@ -13,7 +12,6 @@ namespace zel {
 // A new table proxy on the handle, entered in the connection's registry (an entry already
 // there stays), with its field list and record buffer loaded. The load's error leaves the
 // maker, and the new proxy is released first.
-OSTRANA_EXPORT smart_ptr<I_Table> MakeTableProxy(uint64_t inHandle,
-                                                 smart_ptr<I_Connection> inConnection);
+smart_ptr<I_Table> MakeTableProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection);
 
 }  // namespace zel
