@@ -137,17 +137,17 @@ TEST_F(NotificationClose, CloseReturnsWhileTheServerTakesNoAcknowledgements) {
   ASSERT_TRUE(peer::ShrinkChannelBuffers(mChannel->port()));
   mChannel->Release();  // the pushes start
   ASSERT_TRUE(peer::WaitUntilTheClientBlocksInSend(mChannel->port(), std::chrono::seconds(10)));
-  // Run on a thread of its own and awaited for the time-out and a margin: a Close that hangs
-  // fails here, and the peer's end goes when the fixture stops it.
+  // Run on a thread of its own and awaited for the time-out, the socket's 5 s linger and a
+  // margin: a Close that hangs fails here, and the peer's end goes when the fixture stops it.
   const auto started = std::chrono::steady_clock::now();
   std::packaged_task<void()> close([&] { connection->Close(true); });
   std::future<void> closed = close.get_future();
   std::thread closer(std::move(close));
-  const bool inTime = closed.wait_for(std::chrono::seconds(4)) == std::future_status::ready;
-  EXPECT_TRUE(inTime) << "Close still runs after 4 s";
+  const bool inTime = closed.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(inTime) << "Close still runs after 10 s";
   if (!inTime) mChannel.reset();  // the peer's close ends the stuck send, so the thread ends
   closer.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
   EXPECT_EQ(connection->get_ConnectionID64(), 0u);
   EXPECT_FALSE(static_cast<const OC_Connection&>(*connection).get_NotificationsReading());
   EXPECT_EQ(mSession->Trace(6), (Lines{"connect", "level 0x300", "login 0x378", "request 0x12 0x378",
