@@ -11,6 +11,7 @@
 #include "runtime/errors/Errors.h"
 #include "tests/schema/schema_fixture.h"
 #include "tests/support/raised.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::test {
 namespace {
@@ -23,28 +24,10 @@ smart_ptr<I_Set> Rows(std::initializer_list<uint32_t> inItems) {
   return rows;
 }
 
-// A file of the test's own, removed when the test ends.
-struct ScratchFile {
-  ScratchFile()
-      : path(std::filesystem::temp_directory_path() /
-             ("ostrana-table-" + std::to_string(std::random_device{}()))) {}
-  ~ScratchFile() { std::filesystem::remove(path); }
-  smart_ptr<I_Location> At() const {
-    return smart_ptr<I_Location>(new Location(String::FromUtf8(path.string())));
-  }
-  std::string Contents() const {
-    std::string contents(std::filesystem::file_size(path), '\0');
-    std::ifstream(path, std::ios::binary)
-        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return contents;
-  }
-  std::filesystem::path path;
-};
-
 TEST_F(TableStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
   smart_ptr<I_Field> field = Field();
   smart_ptr<I_KeyValue> keyValue = KeyValue();
-  ScratchFile file;
+  ScratchFile file("ostrana-table-");
   smart_ptr<ArrayOfClasses<SortItem>> items(new ArrayOfClasses<SortItem>);
   items->Append(SortItem{smart_ptr<I_Unknown>(field.get()), 1});
   using T = OC_Gen_Table;
@@ -166,7 +149,7 @@ TEST_F(TableStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
 
 TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
   smart_ptr<I_Table> table = Table();
-  ScratchFile file;
+  ScratchFile file("ostrana-table-");
   const std::vector<std::pair<const char*, std::function<std::string()>>> kLocal = {
       {"13", [&] { return Text(table->get_Field(String("a")).get() == nullptr); }},
       {"14", [&] { return Text(table->get_Field(uint16_t{1}).get() == nullptr); }},
@@ -212,7 +195,7 @@ TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
 
 TEST_F(TableStub, ANullOrForeignArgumentIsRefusedBeforeSending) {
   smart_ptr<I_Table> table = Table();
-  ScratchFile file;
+  ScratchFile file("ostrana-table-");
   struct Refusal {
     const char* name;
     std::function<void()> call;
