@@ -26,6 +26,7 @@
 #include "schema/OC_IndexStyle.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/peer_session.h"
 
 namespace zel::test {
 
@@ -136,7 +137,7 @@ struct SlotCase {
   std::string result;
 };
 
-class StubTest : public ::testing::Test {
+class StubTest : public PeerSessionTest {
  protected:
   static constexpr uint64_t kTable = 0x51;
   static constexpr uint64_t kDatabase = 0x61;
@@ -151,8 +152,10 @@ class StubTest : public ::testing::Test {
   static constexpr uint64_t kType = 0x74;
   static constexpr uint64_t kOtherStyle = 0x32;
 
-  void SetUp() override;
-  void TearDown() override;
+  void TearDown() override {
+    mFields.clear();
+    PeerSessionTest::TearDown();
+  }
 
   smart_ptr<I_Table> Table(uint64_t inHandle = kTable);
   smart_ptr<I_Database> Database(uint64_t inHandle = kDatabase);
@@ -164,7 +167,6 @@ class StubTest : public ::testing::Test {
 
   // The peer answers the method on the handle with the reply's parameters.
   void Answer(uint64_t inHandle, uint32_t inMethod, const Bytes& inReply);
-  std::vector<peer::Request> Requests() const { return mTable.Requests(); }
 
   // Runs each case against the object on the handle: one request with the case's method and
   // parameters to that handle, and the result the case expects.
@@ -184,9 +186,6 @@ class StubTest : public ::testing::Test {
     }
   }
 
-  peer::MethodTable mTable;
-  std::unique_ptr<peer::SessionPeer> mPeer;
-  smart_ptr<I_Connection> mConnection;
   std::vector<smart_ptr<I_Buffered_Field>> mFields;
 };
 
