@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors/xException.h"
@@ -63,9 +64,7 @@ TEST_F(TableProxy, TheFieldListIsReadAtEveryLevelGateInSetterOrder) {
     recorded.nullable = true;
     recorded.indexed = true;
     recorded.storageSize = 16;
-    recorded.hasArray = true;
-    recorded.arrayFirst = 1;
-    recorded.arraySecond = 2;
+    recorded.arrayParameters = std::pair<uint32_t, uint32_t>(1, 2);
     recorded.defaultExpression = "x+1";
     recorded.property47 = 5;
     recorded.property48 = -1;
@@ -89,11 +88,7 @@ TEST_F(TableProxy, TheFieldListIsReadAtEveryLevelGateInSetterOrder) {
 
     table.reset();
     field.reset();
-    TearDown();
-    mMethods = peer::MethodTable();
-    mRows = peer::RowFetchPeer();
-    mConnection.reset();
-    mPeer.reset();
+    EndSession();
   }
 }
 
@@ -354,7 +349,7 @@ TEST_F(TableProxy, CreateFieldOnAnOpenAndAClosedDatabaseAroundLevel887) {
       if (level < 0x377) {
         out.I32(8);
       } else {
-        WriteDescription(out, LongField(kNew, "c", 5), level);
+        peer::WriteFieldDescription(out, LongField(kNew, "c", 5), level, true);
       }
     });
     smart_ptr<I_Field> created = table->CreateField(String("c"), 8, 0, nullptr);
@@ -383,11 +378,7 @@ TEST_F(TableProxy, CreateFieldOnAnOpenAndAClosedDatabaseAroundLevel887) {
 
     table.reset();
     created.reset();
-    TearDown();
-    mMethods = peer::MethodTable();
-    mRows = peer::RowFetchPeer();
-    mConnection.reset();
-    mPeer.reset();
+    EndSession();
   }
 }
 
