@@ -147,6 +147,16 @@ class FilesTest : public TempFolderTest {
   // The client's frames of an exchange, as they went on the wire.
   static std::vector<peer::Bytes> WiresOf(const peer::Exchange& inExchange);
 
+  // The method table was sent exactly these calls to the handle, in order.
+  struct SentCall {
+    uint32_t command;
+    peer::Bytes params;
+  };
+  void ExpectSent(uint64_t inTarget, const std::vector<SentCall>& inCalls) const;
+  // The next exchange, which must have played without a problem for a request to the handle
+  // with these parameters.
+  peer::Exchange NextExchangeFor(uint64_t inTarget, const peer::Bytes& inParams);
+
   // Whether another thread could take the connection lock now.
   bool LockFreeForOthers() const;
 

@@ -89,21 +89,12 @@ TEST_F(TableFiles, DumpAndExportBringTheFileDownAtEachLevel) {
     EXPECT_TRUE(AllAre(exported->TakeLockStates(), Whole() ? "free" : "held"));
     EXPECT_TRUE(LockFreeForOthers());
     if (Whole()) {
-      const std::vector<peer::Request> requests = Requests();
-      ASSERT_EQ(requests.size(), 2u);
-      EXPECT_EQ(requests[0].command, T::kDump);
-      EXPECT_EQ(requests[0].target, kTable);
-      EXPECT_EQ(requests[0].params, kDumpRequest);
-      EXPECT_EQ(requests[1].command, T::kExport);
-      EXPECT_EQ(requests[1].params, kExportRequest);
+      ExpectSent(kTable, {{T::kDump, kDumpRequest}, {T::kExport, kExportRequest}});
       continue;
     }
     EXPECT_TRUE(Requests().empty());
     for (const peer::Bytes& request : {kDumpRequest, kExportRequest}) {
-      const peer::Exchange exchange = NextExchange();
-      EXPECT_EQ(exchange.problem, "");
-      EXPECT_EQ(exchange.request.target, kTable);
-      EXPECT_EQ(exchange.request.params, request);
+      const peer::Exchange exchange = NextExchangeFor(kTable, request);
       EXPECT_EQ(WiresOf(exchange), DownloadAnswers(level >= 871));
     }
   }
@@ -140,19 +131,11 @@ TEST_F(TableFiles, LoadDumpAndImportSendTheFileAtEachLevel) {
     EXPECT_EQ(records->mLockWhenCounted, "held");
     EXPECT_TRUE(LockFreeForOthers());
     if (Whole()) {
-      const std::vector<peer::Request> requests = Requests();
-      ASSERT_EQ(requests.size(), 2u);
-      EXPECT_EQ(requests[0].command, T::kLoadDump);
-      EXPECT_EQ(requests[0].params, kLoadDumpRequest);
-      EXPECT_EQ(requests[1].command, T::kImport);
-      EXPECT_EQ(requests[1].params, kImportRequest);
+      ExpectSent(kTable, {{T::kLoadDump, kLoadDumpRequest}, {T::kImport, kImportRequest}});
       continue;
     }
     for (const peer::Bytes& request : {kLoadDumpRequest, kImportRequest}) {
-      const peer::Exchange exchange = NextExchange();
-      EXPECT_EQ(exchange.problem, "");
-      EXPECT_EQ(exchange.request.target, kTable);
-      EXPECT_EQ(exchange.request.params, request);
+      const peer::Exchange exchange = NextExchangeFor(kTable, request);
       EXPECT_EQ(exchange.received, kLoaded);
       EXPECT_EQ(WiresOf(exchange), UploadFrames(level >= 871));
     }
@@ -177,13 +160,11 @@ TEST_F(TableFiles, ImportWithResultSendsInChunksAtEveryLevel) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->get_AsULong(), 7u);
     EXPECT_EQ(records->get_RecordCount(), 7u);
-    const peer::Exchange exchange = NextExchange();
-    EXPECT_EQ(exchange.problem, "");
-    EXPECT_EQ(exchange.request.params,
-              (peer::Bytes{0x00, 0x01,                 // u16 1
-                           0x00, 0x00, 0x00, 0x02} +   // u32 2
-               kNoProperties + peer::Bytes{0x00, 0x00, 0x00, 0x04} +  // u32 4
-               (level >= 872 ? StrW(PathOf("load.bin")) : peer::Bytes{})));
+    const peer::Exchange exchange = NextExchangeFor(
+        kTable, peer::Bytes{0x00, 0x01,                 // u16 1
+                            0x00, 0x00, 0x00, 0x02} +   // u32 2
+                    kNoProperties + peer::Bytes{0x00, 0x00, 0x00, 0x04} +  // u32 4
+                    (level >= 872 ? StrW(PathOf("load.bin")) : peer::Bytes{}));
     EXPECT_EQ(exchange.received, kLoaded);
     EXPECT_EQ(WiresOf(exchange), UploadFrames(level >= 871));
     EXPECT_TRUE(Requests().empty());
