@@ -26,6 +26,7 @@
 #include "schema/OC_IndexStyle.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/null_type.h"
 #include "tests/support/peer_session.h"
 
 namespace zel::test {
@@ -88,30 +89,9 @@ const INTERFACE_ITEM ArgumentProbe<Interface>::sInterfaces[] = {
 };
 
 // A type proxy, likewise only an argument.
-class TypeProbe final : public I_Type, public OC_Connectable_Imp, noncopyable {
+class TypeProbe final : public NullTypeSlots, public OC_Connectable_Imp, noncopyable {
  public:
   static const INTERFACE_ITEM sInterfaces[];
-  int32_t get_ID() override { return 0; }
-  uint32_t get_Property5() override { return 0; }
-  smart_ptr<I_Database> get_Database() override { return nullptr; }
-  bool get_Flag7() override { return false; }
-  void put_Flag7(bool) override {}
-  uint32_t get_ItemCount() override { return 0; }
-  const String& get_Name() override { return String::sEmpty; }
-  void put_Name(const String&) override {}
-  bool get_Flag12() override { return false; }
-  void put_Flag12(bool) override {}
-  bool get_Flag14() override { return false; }
-  void put_Flag14(bool) override {}
-  uint32_t get_ModificationCount() override { return 0; }
-  const String& get_Text17() override { return String::sEmpty; }
-  void put_Text17(const String&) override {}
-  void TypeAction19(smart_ptr<I_Type>) override {}
-  smart_ptr<I_Type> get_RelatedType() override { return nullptr; }
-  void TypeAction21(smart_ptr<I_Type>) override {}
-  void TypeAction22(smart_ptr<I_Type>) override {}
-  uint16_t get_ElementCount() override { return 0; }
-  smart_ptr<I_Type> get_Element(uint16_t) override { return nullptr; }
   ZEL_PROXY_IDENTITY(TypeProbe)
 
  private:
