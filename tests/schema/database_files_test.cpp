@@ -12,20 +12,6 @@ using D = OC_Gen_Database;
 
 class DatabaseFiles : public FilesTest {};
 
-const peer::Bytes kLoaded = {'l', 'o', 'a', 'd'};
-// The one chunk the client sends of kLoaded.
-const peer::Bytes kLoadedChunk = {0xF2, 0xF2, 0xF2, 0xF2,  // plain frame
-                                  0x00, 0x00, 0x00, 0x2E,  // 46 bytes
-                                  0x03, 0x00,              // version 0x300
-                                  0x00, 0x00, 0x00, 0x00,  // target 0
-                                  0x00, 0x00, 0x00, 0x0F,  // chunk
-                                  0x00, 0x00,              // reserved
-                                  0x00, 0x03,              // three parameters
-                                  0x00, 0x00, 0x00, 0x10,  // payload 16
-                                  0x00, 0x00, 0x00, 0x04,  // u32 4 bytes
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // none to come
-                                  'l', 'o', 'a', 'd',
-                                  0xF4, 0xF4, 0xF4, 0xF4};  // trailer
 
 TEST_F(DatabaseFiles, DumpBringsTheFileDownAtEachLevel) {
   const peer::Bytes kFile = {'d', 'b', '-', 'd', 'u', 'm', 'p'};  // chunks of 3, 3 and 1 bytes

@@ -197,7 +197,7 @@ TEST_F(DatabaseStub, TheSlotsAnsweredHereSendNothing) {
 
 TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
   smart_ptr<I_Database> database = Database();
-  const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
+  const std::vector<NotBuiltCase> kNotBuilt = {
       {"I_Database::get_Link: not built", [&] { database->get_Link(String("a")); }},
       {"I_Database::get_Link: not built", [&] { database->get_Link(uint32_t{1}); }},
       {"I_Database::GetLinkByID: not built", [&] { database->GetLinkByID(1); }},
@@ -208,13 +208,7 @@ TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
        [&] { database->CreateLink(String("a"), 1, nullptr, true, false); }},
       {"I_Database::CreateType: not built", [&] { database->CreateType(String("a"), 11); }},
   };
-  for (const auto& [message, call] : kNotBuilt) {
-    SCOPED_TRACE(message);
-    const xException error = Raised(call);
-    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
-  }
-  EXPECT_TRUE(Requests().empty());
+  ExpectNotBuilt(kNotBuilt);
 }
 
 TEST_F(DatabaseStub, ANullArgumentIsRefusedBeforeSending) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ostrana/Client.h"
@@ -19,6 +20,7 @@
 #include "platform/fields/I_Buffered_Field.h"
 #include "platform/records/ForeignPlugin.h"
 #include "platform/sets/I_Set.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/remote/ProxyIdentity.h"
 #include "schema/OC_Gen_Database.h"
 #include "schema/OC_Gen_Storage.h"
@@ -27,6 +29,7 @@
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
 #include "tests/support/null_type.h"
+#include "tests/support/raised.h"
 #include "tests/support/peer_session.h"
 
 namespace zel::test {
@@ -147,6 +150,18 @@ class StubTest : public PeerSessionTest {
 
   // The peer answers the method on the handle with the reply's parameters.
   void Answer(uint64_t inHandle, uint32_t inMethod, const Bytes& inReply);
+
+  // Each call raises the feature error with the message it is named by, and nothing is sent.
+  using NotBuiltCase = std::pair<const char*, std::function<void()>>;
+  void ExpectNotBuilt(const std::vector<NotBuiltCase>& inCases) const {
+    for (const auto& [message, call] : inCases) {
+      SCOPED_TRACE(message);
+      const xException error = Raised(call);
+      EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+      EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
+    }
+    EXPECT_TRUE(Requests().empty());
+  }
 
   // Runs each case against the object on the handle: one request with the case's method and
   // parameters to that handle, and the result the case expects.

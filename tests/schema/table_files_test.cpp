@@ -29,22 +29,8 @@ class TableFiles : public FilesTest {};
 const peer::Bytes kDumped = {'d', 'u', 'm', 'p', 'e', 'd', '!'};  // chunks of 3, 3 and 1 bytes
 const peer::Bytes kDumpedContents = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07,  // u64 7
                                      'd', 'u', 'm', 'p', 'e', 'd', '!'};
-const peer::Bytes kLoaded = {'l', 'o', 'a', 'd'};
 const peer::Bytes kLoadedContents = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04,  // u64 4
                                      'l', 'o', 'a', 'd'};
-// The one chunk the client sends of kLoaded.
-const peer::Bytes kLoadedChunk = {0xF2, 0xF2, 0xF2, 0xF2,  // plain frame
-                                  0x00, 0x00, 0x00, 0x2E,  // 46 bytes
-                                  0x03, 0x00,              // version 0x300
-                                  0x00, 0x00, 0x00, 0x00,  // target 0
-                                  0x00, 0x00, 0x00, 0x0F,  // chunk
-                                  0x00, 0x00,              // reserved
-                                  0x00, 0x03,              // three parameters
-                                  0x00, 0x00, 0x00, 0x10,  // payload 16
-                                  0x00, 0x00, 0x00, 0x04,  // u32 4 bytes
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // none to come
-                                  'l', 'o', 'a', 'd',
-                                  0xF4, 0xF4, 0xF4, 0xF4};  // trailer
 const peer::Bytes kNoProperties = {0x00, 0x00, 0x00, 0x00};  // a property container of 0
 
 // The client's frames of a download of kDumped: the readiness answer of the second protocol,

@@ -57,6 +57,13 @@ void TableTest::TearDown() {
   EXPECT_EQ(mMethods.Unexpected(), "");
 }
 
+std::vector<FieldDesc> TwoLongs() {
+  std::vector<FieldDesc> fields = SystemFields();
+  fields.push_back(LongField(kUserA, "a", 3));
+  fields.push_back(LongField(kUserB, "b", 4));
+  return fields;
+}
+
 void TableTest::EndSession() {
   TearDown();
   mMethods = peer::MethodTable();

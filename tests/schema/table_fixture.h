@@ -28,6 +28,10 @@ using FieldDesc = peer::FieldDescription;
 // The two system fields and user fields of a Long each, on handles from inFirstHandle.
 std::vector<FieldDesc> SystemFields(uint64_t inRecIDHandle = 0x101, uint64_t inOIDHandle = 0x102);
 FieldDesc LongField(uint64_t inHandle, const std::string& inName, uint16_t inID);
+// The system fields, then the Long fields "a" (id 3) on kUserA and "b" (id 4) on kUserB.
+inline constexpr uint64_t kUserA = 0x201;
+inline constexpr uint64_t kUserB = 0x202;
+std::vector<FieldDesc> TwoLongs();
 
 // A value as the fields of these kinds carry it: present, not null, then its own bytes.
 void PutRecID(peer::ParamWriter& ioOut, uint32_t inRecID);

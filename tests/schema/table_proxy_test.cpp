@@ -19,16 +19,7 @@
 namespace zel::test {
 namespace {
 
-constexpr uint64_t kUserA = 0x201;
-constexpr uint64_t kUserB = 0x202;
 constexpr uint64_t kDatabase = 0x61;
-
-std::vector<FieldDesc> TwoLongs() {
-  std::vector<FieldDesc> fields = SystemFields();
-  fields.push_back(LongField(kUserA, "a", 3));
-  fields.push_back(LongField(kUserB, "b", 4));
-  return fields;
-}
 
 class TableProxy : public TableTest {
  protected:

@@ -175,7 +175,7 @@ TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
 
 TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
   smart_ptr<I_Table> table = Table();
-  const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
+  const std::vector<NotBuiltCase> kNotBuilt = {
       {"I_Table::get_Database: not built", [&] { table->get_Database(); }},
       {"I_Table::get_Link: not built", [&] { table->get_Link(String("a")); }},
       {"I_Table::get_Link: not built", [&] { table->get_Link(uint16_t{1}); }},
@@ -184,13 +184,7 @@ TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
       {"I_Table::GetKeyValueByID: not built", [&] { table->GetKeyValueByID(1); }},
       {"I_Table::CreateKeyValue: not built", [&] { table->CreateKeyValue(String("a"), 1); }},
   };
-  for (const auto& [message, call] : kNotBuilt) {
-    SCOPED_TRACE(message);
-    const xException error = Raised(call);
-    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
-  }
-  EXPECT_TRUE(Requests().empty());
+  ExpectNotBuilt(kNotBuilt);
 }
 
 TEST_F(TableStub, ANullOrForeignArgumentIsRefusedBeforeSending) {
