@@ -21,6 +21,14 @@ namespace {
 
 constexpr uint64_t kDatabase = 0x61;
 
+// The system fields, the described field, then the Long field "after" (id 9) on kUserB.
+std::vector<FieldDesc> WithAfter(const FieldDesc& inDescribed) {
+  std::vector<FieldDesc> fields = SystemFields();
+  fields.push_back(inDescribed);
+  fields.push_back(LongField(kUserB, "after", 9));
+  return fields;
+}
+
 class TableProxy : public TableTest {
  protected:
   smart_ptr<I_Table> Made() { return MakeTableProxy(kTable, mConnection); }
@@ -59,10 +67,7 @@ TEST_F(TableProxy, TheFieldListIsReadAtEveryLevelGateInSetterOrder) {
     recorded.defaultExpression = "x+1";
     recorded.property47 = 5;
     recorded.property48 = -1;
-    std::vector<FieldDesc> fields = SystemFields();
-    fields.push_back(recorded);
-    fields.push_back(LongField(kUserB, "after", 9));
-    ServeFieldList(kTable, fields, 0);
+    ServeFieldList(kTable, WithAfter(recorded), 0);
     ServeRows(kTable, {});
 
     std::vector<std::string> calls;
@@ -86,10 +91,7 @@ TEST_F(TableProxy, TheFieldListIsReadAtEveryLevelGateInSetterOrder) {
 TEST_F(TableProxy, AProperty47OfZeroSendsNoProperty48AndLeavesBoth) {
   Start(0x378);
   FieldDesc described = LongField(kUserA, "n", 3);  // property47 0
-  std::vector<FieldDesc> fields = SystemFields();
-  fields.push_back(described);
-  fields.push_back(LongField(kUserB, "after", 9));
-  ServeFieldList(kTable, fields, 0);
+  ServeFieldList(kTable, WithAfter(described), 0);
   ServeRows(kTable, {});
   std::vector<std::string> calls;
   smart_ptr<I_Buffered_Field> field = Recording(kUserA, &calls);
