@@ -8,6 +8,7 @@
 #include "runtime/errors/Errors.h"
 #include "schema/TableFiles.h"
 #include "tests/schema/files_fixture.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
@@ -200,20 +201,11 @@ TEST_F(TableFiles, DiagnoseReadsTheReportFromTheReplyAtEveryLevel) {
 
 TEST_F(TableFiles, DiagnoseToAnObjectAnswersFalseWithoutTheLock) {
   Open(871);
-  Thread_Mutex_Win* lock = mConnection->get_Mutex();
-  std::promise<void> held;
-  std::promise<void> done;
-  std::thread holder([&] {
-    MutexLock hold(*lock);
-    held.set_value();
-    done.get_future().wait_for(std::chrono::seconds(10));
-  });
-  held.get_future().wait();
+  LockHolder holder(*mConnection->get_Mutex());
   auto answer = std::async(std::launch::async,
                            [] { return table_files::Diagnose(smart_ptr<I_OStream>(), 1); });
   const bool answered = answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  done.set_value();
-  holder.join();
+  holder.Release();
   EXPECT_TRUE(answered) << "it waited for the lock";
   EXPECT_FALSE(answer.get());
   EXPECT_TRUE(Requests().empty());

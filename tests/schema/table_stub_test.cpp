@@ -10,6 +10,7 @@
 #include "platform/sets/RowSet.h"
 #include "runtime/errors/Errors.h"
 #include "tests/schema/schema_fixture.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/raised.h"
 #include "tests/support/temp_folder.h"
 
@@ -221,20 +222,12 @@ TEST_F(TableStub, AServerErrorReachesTheCallerAndTheStubStaysUsable) {
 // A slot answered here waits for a call that holds the connection lock on another thread.
 TEST_F(TableStub, ALocalSlotPassesTheConnectionLock) {
   smart_ptr<I_Table> table = Table();
-  std::promise<void> held;
-  std::promise<void> release;
-  std::thread holder([&] {
-    MutexLock hold(*mConnection->get_Mutex());
-    held.set_value();
-    release.get_future().wait();
-  });
-  held.get_future().wait();
+  LockHolder holder(*mConnection->get_Mutex());
   std::future<bool> answer = std::async(std::launch::async, [&] { return table->Diagnose(smart_ptr<I_Location>(), 1); });
   // Ready only once the holder lets go; a stub that did not pass the lock would be ready now.
   const bool answeredWhileHeld =
       answer.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
-  release.set_value();
-  holder.join();
+  holder.Release();
   EXPECT_FALSE(answeredWhileHeld);
   EXPECT_FALSE(answer.get());
 }
