@@ -28,15 +28,6 @@
 namespace zel::fuzz {
 namespace {
 
-// Runs a cursor operation; a library error is an answer too.
-template <class Call>
-void Ask(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException&) {
-  }
-}
-
 void ReadColumns(I_PacketRcv& ioReply) {
   osql::SqliteColumns columns;
   columns.mLists[0].push_back(String("before"));
@@ -74,13 +65,13 @@ void Exercise(osql::I_SqliteCursor& ioCursor, bool inClient) {
   for (bool moved = ioCursor.First(); moved; moved = ioCursor.Next()) {
     Check(ioCursor.get_Position() >= 1 && ioCursor.get_Position() <= rows, "a position is a row");
     for (uint32_t c = 0; c <= columns; ++c) {
-      Ask([&] {
+      Survives([&] {
         if (smart_ptr<I_Value> value = ioCursor.get_Value(c)) value->get_Type();
       });
     }
   }
   Check(!ioCursor.put_Position(rows + 1), "no position after the last row");
-  Ask([&] { ioCursor.get_Value(0); });
+  Survives([&] { ioCursor.get_Value(0); });
 }
 
 void ReadCursor(I_PacketRcv& ioReply, int16_t inLocation) {
@@ -160,8 +151,5 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
 
 // Every input: the largest allocation it caused is held to the bytes it sent.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
-  zel::fuzz::LimitAllocationsFor(inSize);
-  TestOne(inData, inSize);
-  zel::fuzz::CheckAllocationsFor(inSize);
-  return 0;
+  return zel::fuzz::RunBounded(TestOne, inData, inSize);
 }

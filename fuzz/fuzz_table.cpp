@@ -72,8 +72,5 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
 
 // Every input: the largest allocation it caused is held to the bytes it sent.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
-  zel::fuzz::LimitAllocationsFor(inSize);
-  TestOne(inData, inSize);
-  zel::fuzz::CheckAllocationsFor(inSize);
-  return 0;
+  return zel::fuzz::RunBounded(TestOne, inData, inSize);
 }

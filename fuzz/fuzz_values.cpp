@@ -17,50 +17,38 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_support.h"
-#include "platform/errors/xException.h"
 #include "runtime/packets/CompoundValues.h"
 #include "tests/support/packet_pair.h"
 
 namespace zel::fuzz {
 namespace {
 
-// Runs a getter; a library error is an answer too.
-template <class Call>
-void Ask(Call&& inCall) {
-  try {
-    inCall();
-  } catch (const xException&) {
-  } catch (const std::exception& error) {
-    Check(false, error.what());
-  }
-}
-
 Bytes Written(const smart_ptr<I_Value>& inValue, uint16_t inVersion) {
   return test::WriteParams([&](I_PacketSnd* p) { WriteValue(p, inValue); }, inVersion).params;
 }
 
 void Exercise(I_Value& ioValue) {
-  Ask([&] { ioValue.get_IsNullable(); });
-  Ask([&] { ioValue.get_IsNull(); });
-  Ask([&] { ioValue.get_Length(); });
-  Ask([&] { ioValue.get_Type(); });
-  Ask([&] { ioValue.get_TypeString(nullptr); });
-  Ask([&] { ioValue.get_CompareType(); });
-  Ask([&] { ioValue.get_MaxChars(); });
-  Ask([&] { ioValue.get_IsSingleByte(); });
-  Ask([&] { ioValue.get_Boolean(); });
-  Ask([&] { ioValue.get_Byte(); });
-  Ask([&] { ioValue.get_Short(); });
-  Ask([&] { ioValue.get_UShort(); });
-  Ask([&] { ioValue.get_Long(); });
-  Ask([&] { ioValue.get_ULong(); });
-  Ask([&] { ioValue.get_LLong(); });
-  Ask([&] { ioValue.get_ULLong(); });
-  Ask([&] { ioValue.get_Float(); });
-  Ask([&] { ioValue.get_Double(); });
-  Ask([&] { ioValue.get_String(-1); });
-  Ask([&] { ioValue.get_String(3); });
-  Ask([&] {
+  Survives([&] { ioValue.get_IsNullable(); });
+  Survives([&] { ioValue.get_IsNull(); });
+  Survives([&] { ioValue.get_Length(); });
+  Survives([&] { ioValue.get_Type(); });
+  Survives([&] { ioValue.get_TypeString(nullptr); });
+  Survives([&] { ioValue.get_CompareType(); });
+  Survives([&] { ioValue.get_MaxChars(); });
+  Survives([&] { ioValue.get_IsSingleByte(); });
+  Survives([&] { ioValue.get_Boolean(); });
+  Survives([&] { ioValue.get_Byte(); });
+  Survives([&] { ioValue.get_Short(); });
+  Survives([&] { ioValue.get_UShort(); });
+  Survives([&] { ioValue.get_Long(); });
+  Survives([&] { ioValue.get_ULong(); });
+  Survives([&] { ioValue.get_LLong(); });
+  Survives([&] { ioValue.get_ULLong(); });
+  Survives([&] { ioValue.get_Float(); });
+  Survives([&] { ioValue.get_Double(); });
+  Survives([&] { ioValue.get_String(-1); });
+  Survives([&] { ioValue.get_String(3); });
+  Survives([&] {
     const uint32_t allocated = ioValue.get_Allocated();
     // A value of 1 MiB needs a reply of 1 MiB; the fuzzer's inputs are far smaller.
     Check(allocated <= (1u << 20), "a value's room is what arrived, not what was announced");
@@ -70,7 +58,7 @@ void Exercise(I_Value& ioValue) {
       std::memcpy(copy.data(), room, allocated);  // every byte of the room is the value's
     }
   });
-  Ask([&] {
+  Survives([&] {
     if (I_ValueBinary* raw = QueryAs<I_ValueBinary>(&ioValue)) {
       std::vector<uint8_t> bytes(64);
       raw->get_Data(bytes.data(), static_cast<uint32_t>(bytes.size()));
@@ -103,7 +91,7 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
   smart_ptr<I_Value> empty = value->Clone(false);
   fuzz::Check(empty && empty->get_Type() == value->get_Type(), "a clone without data keeps the type");
   fuzz::Exercise(*empty);
-  fuzz::Ask([&] {
+  fuzz::Survives([&] {
     empty->Assign(*value);
     if (value->get_IsNull()) {
       // A null value gives only its null flag (a null compound keeps no sub-values).
@@ -116,9 +104,9 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
   // A second value from the rest of the reply, assigned to the first (types may differ).
   smart_ptr<I_Value> other;
   if (fuzz::Sound([&] { ReadValue(reply.get(), other, nullptr); }, {err::kMalformedFrame}) && other) {
-    fuzz::Ask([&] { value->Assign(*other); });
+    fuzz::Survives([&] { value->Assign(*other); });
     fuzz::Exercise(*value);
-    fuzz::Ask([&] { other->Assign(*same); });
+    fuzz::Survives([&] { other->Assign(*same); });
     fuzz::Exercise(*other);
   }
   return 0;
@@ -126,8 +114,5 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
 
 // Every input: the largest allocation it caused is held to the bytes it sent.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* inData, size_t inSize) {
-  zel::fuzz::LimitAllocationsFor(inSize);
-  TestOne(inData, inSize);
-  zel::fuzz::CheckAllocationsFor(inSize);
-  return 0;
+  return zel::fuzz::RunBounded(TestOne, inData, inSize);
 }

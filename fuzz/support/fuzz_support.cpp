@@ -78,6 +78,13 @@ void CheckAllocationsFor(size_t inBytesSent) {
   std::abort();
 }
 
+int RunBounded(int (*inTestOne)(const uint8_t*, size_t), const uint8_t* inData, size_t inSize) {
+  LimitAllocationsFor(inSize);
+  inTestOne(inData, inSize);
+  CheckAllocationsFor(inSize);
+  return 0;
+}
+
 bool IsReplyError(uint32_t inCode) {
   return inCode == err::kMalformedFrame || inCode == err::kVersionTooHigh ||
          inCode == err::kPeerClosed || inCode == err::kShortReceive || inCode == err::kReceive;

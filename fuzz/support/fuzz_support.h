@@ -46,6 +46,9 @@ size_t LargestAllocation();
 // in the allocation, so that the report shows where it was made.
 void LimitAllocationsFor(size_t inBytesSent);
 void CheckAllocationsFor(size_t inBytesSent);
+// Runs the target's test of one input between LimitAllocationsFor and CheckAllocationsFor, so
+// that the largest allocation it caused is held to the bytes it sent. Returns 0 for libFuzzer.
+int RunBounded(int (*inTestOne)(const uint8_t*, size_t), const uint8_t* inData, size_t inSize);
 
 // The codes a reader of server bytes may raise on what a server sent: a malformed frame
 // (0x82515), a version above the highest (0x82514), the stream's own when the bytes run out or

@@ -21,36 +21,17 @@
 #include "schema/OC_Gen_Database.h"
 #include "schema/OC_Gen_Table.h"
 #include "tests/support/fake_connection.h"
+#include "tests/support/null_type.h"
 
 namespace zel::test {
 
 // An enumerated type with a given number of values; it answers nothing else.
-class FakeEnumType final : public I_Type, public I_Type_Enumerated {
+class FakeEnumType final : public NullTypeSlots, public I_Type_Enumerated {
  public:
   static const INTERFACE_ITEM sInterfaces[];
   explicit FakeEnumType(uint32_t inItemCount) : mItemCount(inItemCount) {}
 
-  int32_t get_ID() override { return 0; }
-  uint32_t get_Property5() override { return 0; }
-  smart_ptr<I_Database> get_Database() override { return nullptr; }
-  bool get_Flag7() override { return false; }
-  void put_Flag7(bool) override {}
   uint32_t get_ItemCount() override { return mItemCount; }
-  const String& get_Name() override { return mText; }
-  void put_Name(const String&) override {}
-  bool get_Flag12() override { return false; }
-  void put_Flag12(bool) override {}
-  bool get_Flag14() override { return false; }
-  void put_Flag14(bool) override {}
-  uint32_t get_ModificationCount() override { return 0; }
-  const String& get_Text17() override { return mText; }
-  void put_Text17(const String&) override {}
-  void TypeAction19(smart_ptr<I_Type>) override {}
-  smart_ptr<I_Type> get_RelatedType() override { return nullptr; }
-  void TypeAction21(smart_ptr<I_Type>) override {}
-  void TypeAction22(smart_ptr<I_Type>) override {}
-  uint16_t get_ElementCount() override { return 0; }
-  smart_ptr<I_Type> get_Element(uint16_t) override { return nullptr; }
 
   smart_ptr<Names> get_StringList4() override { return nullptr; }
   uint16_t get_Number5() override { return 0; }

@@ -17,6 +17,7 @@
 #include "tests/fields/field_fixture.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
@@ -32,22 +33,8 @@ TEST(FieldMethodTable, ListsEverySlotOnceWithItsOwnId) {
   EXPECT_EQ(std::size(F::kMethods), 76u - 4u + 1u);
 }
 
-class FieldRemoteTest : public ::testing::Test {
+class FieldRemoteTest : public PeerSessionTest {
  protected:
-  void SetUp() override {
-    peer::SessionSettings settings;
-    mTable.Serve(settings);
-    mPeer = peer::SessionPeer::Start(std::move(settings));
-    ASSERT_NE(mPeer, nullptr);
-    mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                            nullptr, mPeer->port(), 5);
-    ASSERT_NE(mConnection, nullptr);
-    mConnection->Open();
-  }
-  void TearDown() override {
-    EXPECT_EQ(mTable.Unexpected(), "");
-    if (mConnection) mConnection->Close(true);
-  }
   // A Long field on the handle, remote or local-only, owned by no table.
   smart_ptr<I_Buffered_Field> Make(bool inLocalOnly, uint32_t inCode = kTypeLong) {
     smart_ptr<I_Buffered_Field> field =
@@ -56,10 +43,6 @@ class FieldRemoteTest : public ::testing::Test {
     return field;
   }
   std::vector<peer::Request> Sent() const { return mTable.Requests(); }
-
-  peer::MethodTable mTable;
-  std::unique_ptr<peer::SessionPeer> mPeer;
-  smart_ptr<I_Connection> mConnection;
 };
 
 // The searches put their arguments in order, each one parameter: a null value is the single

@@ -9,6 +9,7 @@
 #include "tests/fields/field_fixture.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
@@ -19,22 +20,8 @@ constexpr uint32_t kGetScale = 0xCD55861E;
 constexpr uint32_t kGetNullable = 0xA055C3AE;
 constexpr uint64_t kField = 0x51;
 
-class RemoteInitTest : public ::testing::Test {
+class RemoteInitTest : public PeerSessionTest {
  protected:
-  void SetUp() override {
-    peer::SessionSettings settings;
-    mTable.Serve(settings);
-    mPeer = peer::SessionPeer::Start(std::move(settings));
-    ASSERT_NE(mPeer, nullptr);
-    mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                            nullptr, mPeer->port(), 5);
-    ASSERT_NE(mConnection, nullptr);
-    mConnection->Open();
-  }
-  void TearDown() override {
-    EXPECT_EQ(mTable.Unexpected(), "");
-    if (mConnection) mConnection->Close(true);
-  }
   // The commands the table was sent, in order.
   std::vector<uint32_t> Commands() const {
     std::vector<uint32_t> commands;
@@ -44,10 +31,6 @@ class RemoteInitTest : public ::testing::Test {
     }
     return commands;
   }
-
-  peer::MethodTable mTable;
-  std::unique_ptr<peer::SessionPeer> mPeer;
-  smart_ptr<I_Connection> mConnection;
 };
 
 TEST_F(RemoteInitTest, ARemoteDoubleFieldAsksPrecisionThenScaleOnEveryInit) {

@@ -12,20 +12,6 @@ using D = OC_Gen_Database;
 
 class DatabaseFiles : public FilesTest {};
 
-const peer::Bytes kLoaded = {'l', 'o', 'a', 'd'};
-// The one chunk the client sends of kLoaded.
-const peer::Bytes kLoadedChunk = {0xF2, 0xF2, 0xF2, 0xF2,  // plain frame
-                                  0x00, 0x00, 0x00, 0x2E,  // 46 bytes
-                                  0x03, 0x00,              // version 0x300
-                                  0x00, 0x00, 0x00, 0x00,  // target 0
-                                  0x00, 0x00, 0x00, 0x0F,  // chunk
-                                  0x00, 0x00,              // reserved
-                                  0x00, 0x03,              // three parameters
-                                  0x00, 0x00, 0x00, 0x10,  // payload 16
-                                  0x00, 0x00, 0x00, 0x04,  // u32 4 bytes
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // none to come
-                                  'l', 'o', 'a', 'd',
-                                  0xF4, 0xF4, 0xF4, 0xF4};  // trailer
 
 TEST_F(DatabaseFiles, DumpBringsTheFileDownAtEachLevel) {
   const peer::Bytes kFile = {'d', 'b', '-', 'd', 'u', 'm', 'p'};  // chunks of 3, 3 and 1 bytes
@@ -47,16 +33,10 @@ TEST_F(DatabaseFiles, DumpBringsTheFileDownAtEachLevel) {
     EXPECT_EQ(Contents("db.dump"), "db-dump");
     EXPECT_TRUE(LockFreeForOthers());
     if (Whole()) {
-      ASSERT_EQ(Requests().size(), 1u);
-      EXPECT_EQ(Requests()[0].command, D::kDump);
-      EXPECT_EQ(Requests()[0].target, kDatabase);
-      EXPECT_EQ(Requests()[0].params, kRequest);
+      ExpectSent(kDatabase, {{D::kDump, kRequest}});
       continue;
     }
-    const peer::Exchange exchange = NextExchange();
-    EXPECT_EQ(exchange.problem, "");
-    EXPECT_EQ(exchange.request.target, kDatabase);
-    EXPECT_EQ(exchange.request.params, kRequest);
+    const peer::Exchange exchange = NextExchangeFor(kDatabase, kRequest);
     // The readiness answer of the second protocol, then one acknowledgement per chunk.
     EXPECT_EQ(WiresOf(exchange), std::vector<peer::Bytes>(level >= 871 ? 4 : 3, AnswerFrame(79)));
   }
@@ -100,19 +80,11 @@ TEST_F(DatabaseFiles, LoadDumpSendsTheDumpFileAtEachLevel) {
     database_files::LoadDump(DatabasePart(database), File("load.dump"), File("second"), 0xFB, "ok");
     EXPECT_TRUE(LockFreeForOthers());
     if (Whole()) {
-      const std::vector<peer::Request> requests = Requests();
-      ASSERT_EQ(requests.size(), 2u);
-      EXPECT_EQ(requests[0].command, D::kLoadDumpWithResult);
-      EXPECT_EQ(requests[0].params, kWithResult);
-      EXPECT_EQ(requests[1].command, D::kLoadDump);
-      EXPECT_EQ(requests[1].params, kWithout);
+      ExpectSent(kDatabase, {{D::kLoadDumpWithResult, kWithResult}, {D::kLoadDump, kWithout}});
       continue;
     }
     for (const peer::Bytes& request : {kWithResult, kWithout}) {
-      const peer::Exchange exchange = NextExchange();
-      EXPECT_EQ(exchange.problem, "");
-      EXPECT_EQ(exchange.request.target, kDatabase);
-      EXPECT_EQ(exchange.request.params, request);
+      const peer::Exchange exchange = NextExchangeFor(kDatabase, request);
       EXPECT_EQ(exchange.received, kLoaded);
       // Ready (second protocol), then the one chunk.
       std::vector<peer::Bytes> frames = {kLoadedChunk};

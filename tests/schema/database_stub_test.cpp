@@ -9,6 +9,7 @@
 #include "runtime/errors/Errors.h"
 #include "tests/schema/schema_fixture.h"
 #include "tests/support/raised.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::test {
 namespace {
@@ -22,23 +23,6 @@ std::string StyleText(const smart_ptr<I_IndexStyle>& inStyle) {
   return "style " + std::to_string(part->get_RemoteID());
 }
 
-struct ScratchFile {
-  ScratchFile()
-      : path(std::filesystem::temp_directory_path() /
-             ("ostrana-database-" + std::to_string(std::random_device{}()))) {}
-  ~ScratchFile() { std::filesystem::remove(path); }
-  smart_ptr<I_Location> At() const {
-    return smart_ptr<I_Location>(new Location(String::FromUtf8(path.string())));
-  }
-  std::string Contents() const {
-    std::string contents(std::filesystem::file_size(path), '\0');
-    std::ifstream(path, std::ios::binary)
-        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return contents;
-  }
-  std::filesystem::path path;
-};
-
 std::string None() { return std::string(); }
 
 TEST_F(DatabaseStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
@@ -47,7 +31,7 @@ TEST_F(DatabaseStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
   smart_ptr<I_IndexStyle> style = MakeIndexStyleProxy(kOtherStyle, mConnection);
   smart_ptr<I_Link> link = Link();
   smart_ptr<I_Type> type = Type();
-  ScratchFile file;
+  ScratchFile file("ostrana-database-");
   using D = OC_Gen_Database;
   using I = I_Database;
   const std::vector<SlotCase<I>> kCases = {
@@ -178,7 +162,7 @@ TEST_F(DatabaseStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
 
 TEST_F(DatabaseStub, TheSlotsAnsweredHereSendNothing) {
   smart_ptr<I_Database> database = Database();
-  ScratchFile file;
+  ScratchFile file("ostrana-database-");
   const std::vector<std::pair<const char*, std::function<bool()>>> kLocal = {
       {"4", [&] { return database->get_Property4() == 0; }},
       {"27", [&] { return database->get_DTFormat() == nullptr; }},
@@ -213,7 +197,7 @@ TEST_F(DatabaseStub, TheSlotsAnsweredHereSendNothing) {
 
 TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
   smart_ptr<I_Database> database = Database();
-  const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
+  const std::vector<NotBuiltCase> kNotBuilt = {
       {"I_Database::get_Link: not built", [&] { database->get_Link(String("a")); }},
       {"I_Database::get_Link: not built", [&] { database->get_Link(uint32_t{1}); }},
       {"I_Database::GetLinkByID: not built", [&] { database->GetLinkByID(1); }},
@@ -224,13 +208,7 @@ TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
        [&] { database->CreateLink(String("a"), 1, nullptr, true, false); }},
       {"I_Database::CreateType: not built", [&] { database->CreateType(String("a"), 11); }},
   };
-  for (const auto& [message, call] : kNotBuilt) {
-    SCOPED_TRACE(message);
-    const xException error = Raised(call);
-    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
-  }
-  EXPECT_TRUE(Requests().empty());
+  ExpectNotBuilt(kNotBuilt);
 }
 
 TEST_F(DatabaseStub, ANullArgumentIsRefusedBeforeSending) {

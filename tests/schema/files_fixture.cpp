@@ -170,6 +170,25 @@ std::vector<peer::Bytes> FilesTest::WiresOf(const peer::Exchange& inExchange) {
   return wires;
 }
 
+void FilesTest::ExpectSent(uint64_t inTarget, const std::vector<SentCall>& inCalls) const {
+  const std::vector<peer::Request> requests = Requests();
+  ASSERT_EQ(requests.size(), inCalls.size());
+  for (size_t i = 0; i < inCalls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(requests[i].command, inCalls[i].command);
+    EXPECT_EQ(requests[i].target, inTarget);
+    EXPECT_EQ(requests[i].params, inCalls[i].params);
+  }
+}
+
+peer::Exchange FilesTest::NextExchangeFor(uint64_t inTarget, const peer::Bytes& inParams) {
+  peer::Exchange exchange = NextExchange();
+  EXPECT_EQ(exchange.problem, "");
+  EXPECT_EQ(exchange.request.target, inTarget);
+  EXPECT_EQ(exchange.request.params, inParams);
+  return exchange;
+}
+
 bool FilesTest::LockFreeForOthers() const { return FreeForOtherThreads(mConnection->get_Mutex()); }
 
 }  // namespace zel::test

@@ -38,6 +38,22 @@ peer::Bytes StrA(const std::string& inText);
 peer::Bytes StrW(const std::string& inText);
 peer::Bytes operator+(peer::Bytes inFirst, const peer::Bytes& inSecond);
 
+// A small file the tests send up.
+inline const peer::Bytes kLoaded = {'l', 'o', 'a', 'd'};
+// The one chunk the client sends of kLoaded.
+inline const peer::Bytes kLoadedChunk = {0xF2, 0xF2, 0xF2, 0xF2,  // plain frame
+                                         0x00, 0x00, 0x00, 0x2E,  // 46 bytes
+                                         0x03, 0x00,              // version 0x300
+                                         0x00, 0x00, 0x00, 0x00,  // target 0
+                                         0x00, 0x00, 0x00, 0x0F,  // chunk
+                                         0x00, 0x00,              // reserved
+                                         0x00, 0x03,              // three parameters
+                                         0x00, 0x00, 0x00, 0x10,  // payload 16
+                                         0x00, 0x00, 0x00, 0x04,  // u32 4 bytes
+                                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // none to come
+                                         'l', 'o', 'a', 'd',
+                                         0xF4, 0xF4, 0xF4, 0xF4};  // trailer
+
 // A location that forwards to an ordinary one and notes, each time its path is asked (as every
 // file opened on it does), whether another thread could have taken the connection lock.
 class SpyLocation final : public I_Location {
@@ -146,6 +162,16 @@ class FilesTest : public TempFolderTest {
   size_t ExchangeCount() const { return mTransfers->Exchanges(0, std::chrono::seconds(0)).size(); }
   // The client's frames of an exchange, as they went on the wire.
   static std::vector<peer::Bytes> WiresOf(const peer::Exchange& inExchange);
+
+  // The method table was sent exactly these calls to the handle, in order.
+  struct SentCall {
+    uint32_t command;
+    peer::Bytes params;
+  };
+  void ExpectSent(uint64_t inTarget, const std::vector<SentCall>& inCalls) const;
+  // The next exchange, which must have played without a problem for a request to the handle
+  // with these parameters.
+  peer::Exchange NextExchangeFor(uint64_t inTarget, const peer::Bytes& inParams);
 
   // Whether another thread could take the connection lock now.
   bool LockFreeForOthers() const;

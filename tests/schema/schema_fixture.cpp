@@ -50,22 +50,6 @@ std::string Text(const smart_ptr<I_Set>& inSet) {
   return text;
 }
 
-void StubTest::SetUp() {
-  peer::SessionSettings settings;
-  mTable.Serve(settings);
-  mPeer = peer::SessionPeer::Start(settings);
-  ASSERT_TRUE(mPeer);
-  mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                          nullptr, mPeer->port(), 5);
-  mConnection->Open();
-}
-
-void StubTest::TearDown() {
-  mFields.clear();
-  if (mConnection) mConnection->Close(true);
-  EXPECT_EQ(mTable.Unexpected(), "");
-}
-
 smart_ptr<I_Table> StubTest::Table(uint64_t inHandle) {
   return MakeProxy<TableProbe, I_Table>(inHandle, mConnection);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ostrana/Client.h"
@@ -19,6 +20,7 @@
 #include "platform/fields/I_Buffered_Field.h"
 #include "platform/records/ForeignPlugin.h"
 #include "platform/sets/I_Set.h"
+#include "runtime/errors/Errors.h"
 #include "runtime/remote/ProxyIdentity.h"
 #include "schema/OC_Gen_Database.h"
 #include "schema/OC_Gen_Storage.h"
@@ -26,6 +28,9 @@
 #include "schema/OC_IndexStyle.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/null_type.h"
+#include "tests/support/raised.h"
+#include "tests/support/peer_session.h"
 
 namespace zel::test {
 
@@ -87,30 +92,9 @@ const INTERFACE_ITEM ArgumentProbe<Interface>::sInterfaces[] = {
 };
 
 // A type proxy, likewise only an argument.
-class TypeProbe final : public I_Type, public OC_Connectable_Imp, noncopyable {
+class TypeProbe final : public NullTypeSlots, public OC_Connectable_Imp, noncopyable {
  public:
   static const INTERFACE_ITEM sInterfaces[];
-  int32_t get_ID() override { return 0; }
-  uint32_t get_Property5() override { return 0; }
-  smart_ptr<I_Database> get_Database() override { return nullptr; }
-  bool get_Flag7() override { return false; }
-  void put_Flag7(bool) override {}
-  uint32_t get_ItemCount() override { return 0; }
-  const String& get_Name() override { return String::sEmpty; }
-  void put_Name(const String&) override {}
-  bool get_Flag12() override { return false; }
-  void put_Flag12(bool) override {}
-  bool get_Flag14() override { return false; }
-  void put_Flag14(bool) override {}
-  uint32_t get_ModificationCount() override { return 0; }
-  const String& get_Text17() override { return String::sEmpty; }
-  void put_Text17(const String&) override {}
-  void TypeAction19(smart_ptr<I_Type>) override {}
-  smart_ptr<I_Type> get_RelatedType() override { return nullptr; }
-  void TypeAction21(smart_ptr<I_Type>) override {}
-  void TypeAction22(smart_ptr<I_Type>) override {}
-  uint16_t get_ElementCount() override { return 0; }
-  smart_ptr<I_Type> get_Element(uint16_t) override { return nullptr; }
   ZEL_PROXY_IDENTITY(TypeProbe)
 
  private:
@@ -136,7 +120,7 @@ struct SlotCase {
   std::string result;
 };
 
-class StubTest : public ::testing::Test {
+class StubTest : public PeerSessionTest {
  protected:
   static constexpr uint64_t kTable = 0x51;
   static constexpr uint64_t kDatabase = 0x61;
@@ -151,8 +135,10 @@ class StubTest : public ::testing::Test {
   static constexpr uint64_t kType = 0x74;
   static constexpr uint64_t kOtherStyle = 0x32;
 
-  void SetUp() override;
-  void TearDown() override;
+  void TearDown() override {
+    mFields.clear();
+    PeerSessionTest::TearDown();
+  }
 
   smart_ptr<I_Table> Table(uint64_t inHandle = kTable);
   smart_ptr<I_Database> Database(uint64_t inHandle = kDatabase);
@@ -164,7 +150,18 @@ class StubTest : public ::testing::Test {
 
   // The peer answers the method on the handle with the reply's parameters.
   void Answer(uint64_t inHandle, uint32_t inMethod, const Bytes& inReply);
-  std::vector<peer::Request> Requests() const { return mTable.Requests(); }
+
+  // Each call raises the feature error with the message it is named by, and nothing is sent.
+  using NotBuiltCase = std::pair<const char*, std::function<void()>>;
+  void ExpectNotBuilt(const std::vector<NotBuiltCase>& inCases) const {
+    for (const auto& [message, call] : inCases) {
+      SCOPED_TRACE(message);
+      const xException error = Raised(call);
+      EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+      EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
+    }
+    EXPECT_TRUE(Requests().empty());
+  }
 
   // Runs each case against the object on the handle: one request with the case's method and
   // parameters to that handle, and the result the case expects.
@@ -184,9 +181,6 @@ class StubTest : public ::testing::Test {
     }
   }
 
-  peer::MethodTable mTable;
-  std::unique_ptr<peer::SessionPeer> mPeer;
-  smart_ptr<I_Connection> mConnection;
   std::vector<smart_ptr<I_Buffered_Field>> mFields;
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/errors/Errors.h"
 #include "schema/TableFiles.h"
 #include "tests/schema/files_fixture.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
@@ -29,22 +30,8 @@ class TableFiles : public FilesTest {};
 const peer::Bytes kDumped = {'d', 'u', 'm', 'p', 'e', 'd', '!'};  // chunks of 3, 3 and 1 bytes
 const peer::Bytes kDumpedContents = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07,  // u64 7
                                      'd', 'u', 'm', 'p', 'e', 'd', '!'};
-const peer::Bytes kLoaded = {'l', 'o', 'a', 'd'};
 const peer::Bytes kLoadedContents = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04,  // u64 4
                                      'l', 'o', 'a', 'd'};
-// The one chunk the client sends of kLoaded.
-const peer::Bytes kLoadedChunk = {0xF2, 0xF2, 0xF2, 0xF2,  // plain frame
-                                  0x00, 0x00, 0x00, 0x2E,  // 46 bytes
-                                  0x03, 0x00,              // version 0x300
-                                  0x00, 0x00, 0x00, 0x00,  // target 0
-                                  0x00, 0x00, 0x00, 0x0F,  // chunk
-                                  0x00, 0x00,              // reserved
-                                  0x00, 0x03,              // three parameters
-                                  0x00, 0x00, 0x00, 0x10,  // payload 16
-                                  0x00, 0x00, 0x00, 0x04,  // u32 4 bytes
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // none to come
-                                  'l', 'o', 'a', 'd',
-                                  0xF4, 0xF4, 0xF4, 0xF4};  // trailer
 const peer::Bytes kNoProperties = {0x00, 0x00, 0x00, 0x00};  // a property container of 0
 
 // The client's frames of a download of kDumped: the readiness answer of the second protocol,
@@ -89,21 +76,12 @@ TEST_F(TableFiles, DumpAndExportBringTheFileDownAtEachLevel) {
     EXPECT_TRUE(AllAre(exported->TakeLockStates(), Whole() ? "free" : "held"));
     EXPECT_TRUE(LockFreeForOthers());
     if (Whole()) {
-      const std::vector<peer::Request> requests = Requests();
-      ASSERT_EQ(requests.size(), 2u);
-      EXPECT_EQ(requests[0].command, T::kDump);
-      EXPECT_EQ(requests[0].target, kTable);
-      EXPECT_EQ(requests[0].params, kDumpRequest);
-      EXPECT_EQ(requests[1].command, T::kExport);
-      EXPECT_EQ(requests[1].params, kExportRequest);
+      ExpectSent(kTable, {{T::kDump, kDumpRequest}, {T::kExport, kExportRequest}});
       continue;
     }
     EXPECT_TRUE(Requests().empty());
     for (const peer::Bytes& request : {kDumpRequest, kExportRequest}) {
-      const peer::Exchange exchange = NextExchange();
-      EXPECT_EQ(exchange.problem, "");
-      EXPECT_EQ(exchange.request.target, kTable);
-      EXPECT_EQ(exchange.request.params, request);
+      const peer::Exchange exchange = NextExchangeFor(kTable, request);
       EXPECT_EQ(WiresOf(exchange), DownloadAnswers(level >= 871));
     }
   }
@@ -140,19 +118,11 @@ TEST_F(TableFiles, LoadDumpAndImportSendTheFileAtEachLevel) {
     EXPECT_EQ(records->mLockWhenCounted, "held");
     EXPECT_TRUE(LockFreeForOthers());
     if (Whole()) {
-      const std::vector<peer::Request> requests = Requests();
-      ASSERT_EQ(requests.size(), 2u);
-      EXPECT_EQ(requests[0].command, T::kLoadDump);
-      EXPECT_EQ(requests[0].params, kLoadDumpRequest);
-      EXPECT_EQ(requests[1].command, T::kImport);
-      EXPECT_EQ(requests[1].params, kImportRequest);
+      ExpectSent(kTable, {{T::kLoadDump, kLoadDumpRequest}, {T::kImport, kImportRequest}});
       continue;
     }
     for (const peer::Bytes& request : {kLoadDumpRequest, kImportRequest}) {
-      const peer::Exchange exchange = NextExchange();
-      EXPECT_EQ(exchange.problem, "");
-      EXPECT_EQ(exchange.request.target, kTable);
-      EXPECT_EQ(exchange.request.params, request);
+      const peer::Exchange exchange = NextExchangeFor(kTable, request);
       EXPECT_EQ(exchange.received, kLoaded);
       EXPECT_EQ(WiresOf(exchange), UploadFrames(level >= 871));
     }
@@ -177,13 +147,11 @@ TEST_F(TableFiles, ImportWithResultSendsInChunksAtEveryLevel) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->get_AsULong(), 7u);
     EXPECT_EQ(records->get_RecordCount(), 7u);
-    const peer::Exchange exchange = NextExchange();
-    EXPECT_EQ(exchange.problem, "");
-    EXPECT_EQ(exchange.request.params,
-              (peer::Bytes{0x00, 0x01,                 // u16 1
-                           0x00, 0x00, 0x00, 0x02} +   // u32 2
-               kNoProperties + peer::Bytes{0x00, 0x00, 0x00, 0x04} +  // u32 4
-               (level >= 872 ? StrW(PathOf("load.bin")) : peer::Bytes{})));
+    const peer::Exchange exchange = NextExchangeFor(
+        kTable, peer::Bytes{0x00, 0x01,                 // u16 1
+                            0x00, 0x00, 0x00, 0x02} +   // u32 2
+                    kNoProperties + peer::Bytes{0x00, 0x00, 0x00, 0x04} +  // u32 4
+                    (level >= 872 ? StrW(PathOf("load.bin")) : peer::Bytes{}));
     EXPECT_EQ(exchange.received, kLoaded);
     EXPECT_EQ(WiresOf(exchange), UploadFrames(level >= 871));
     EXPECT_TRUE(Requests().empty());
@@ -233,20 +201,11 @@ TEST_F(TableFiles, DiagnoseReadsTheReportFromTheReplyAtEveryLevel) {
 
 TEST_F(TableFiles, DiagnoseToAnObjectAnswersFalseWithoutTheLock) {
   Open(871);
-  Thread_Mutex_Win* lock = mConnection->get_Mutex();
-  std::promise<void> held;
-  std::promise<void> done;
-  std::thread holder([&] {
-    MutexLock hold(*lock);
-    held.set_value();
-    done.get_future().wait_for(std::chrono::seconds(10));
-  });
-  held.get_future().wait();
+  LockHolder holder(*mConnection->get_Mutex());
   auto answer = std::async(std::launch::async,
                            [] { return table_files::Diagnose(smart_ptr<I_OStream>(), 1); });
   const bool answered = answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  done.set_value();
-  holder.join();
+  holder.Release();
   EXPECT_TRUE(answered) << "it waited for the lock";
   EXPECT_FALSE(answer.get());
   EXPECT_TRUE(Requests().empty());

@@ -21,28 +21,10 @@ FieldDesc LongField(uint64_t inHandle, const std::string& inName, uint16_t inID)
   FieldDesc field;
   field.handle = inHandle;
   field.name = inName;
+  field.type = 8;  // Long
+  field.maxLength = 4;
   field.id = inID;
   return field;
-}
-
-void WriteDescription(peer::ParamWriter& ioOut, const FieldDesc& inField, uint16_t inLevel) {
-  ioOut.Id(inField.handle).StrA(inField.name).U32(inField.type).Bool(inField.nullable);
-  ioOut.U32(inField.maxLength).Bool(inField.isMethod).Bool(inField.indexed).Bool(inField.unique);
-  ioOut.U16(inField.id).U64(inField.storageSize).Bool(inField.stringFlag);
-  if (inLevel >= 0x363) {
-    ioOut.Bool(!inField.enumTypeName.empty());
-    if (!inField.enumTypeName.empty()) ioOut.StrA(inField.enumTypeName);
-  }
-  if (inLevel >= 0x371) {
-    ioOut.Bool(inField.hasArray);
-    if (inField.hasArray) ioOut.U32(inField.arrayFirst).U32(inField.arraySecond);
-  }
-  ioOut.Bool(false);  // no default value
-  if (inLevel >= 0x365) ioOut.StrA(inField.defaultExpression);
-  if (inLevel >= 0x370) {
-    ioOut.U16(inField.property47);
-    if (inField.property47 != 0) ioOut.I32(inField.property48);
-  }
 }
 
 void PutRecID(peer::ParamWriter& ioOut, uint32_t inRecID) { ioOut.Bool(true).Bool(false).U32(inRecID); }
@@ -75,13 +57,28 @@ void TableTest::TearDown() {
   EXPECT_EQ(mMethods.Unexpected(), "");
 }
 
+std::vector<FieldDesc> TwoLongs() {
+  std::vector<FieldDesc> fields = SystemFields();
+  fields.push_back(LongField(kUserA, "a", 3));
+  fields.push_back(LongField(kUserB, "b", 4));
+  return fields;
+}
+
+void TableTest::EndSession() {
+  TearDown();
+  mMethods = peer::MethodTable();
+  mRows = peer::RowFetchPeer();
+  mConnection.reset();
+  mPeer.reset();
+}
+
 void TableTest::ServeFieldList(uint64_t inHandle, const std::vector<FieldDesc>& inFields,
                                uint32_t inRecordCount, uint16_t inSystemCount) {
   const uint16_t level = mLevel;
   mMethods.OnCoded(inHandle, kFieldList, [=](peer::ParamReader&, peer::ParamWriter& outReply) {
     outReply.U16(static_cast<uint16_t>(inFields.size() - inSystemCount)).U16(inSystemCount);
     outReply.U32(inRecordCount);
-    for (const FieldDesc& field : inFields) WriteDescription(outReply, field, level);
+    for (const FieldDesc& field : inFields) peer::WriteFieldDescription(outReply, field, level, true);
     return uint32_t{9};
   });
 }

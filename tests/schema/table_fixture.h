@@ -13,6 +13,7 @@
 #include "fields/FieldObjects.h"
 #include "ostrana/Client.h"
 #include "schema/OC_Table.h"
+#include "tests/peer/field_description.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/row_fetch_peer.h"
 #include "tests/peer/session_peer.h"
@@ -22,32 +23,15 @@ namespace zel::test {
 using peer::Bytes;
 
 // One field description as the peer sends it; the level decides which items go out.
-struct FieldDesc {
-  uint64_t handle = 0;
-  std::string name;
-  uint32_t type = 8;  // Long
-  bool nullable = false;
-  uint32_t maxLength = 4;
-  bool isMethod = false;
-  bool indexed = false;
-  bool unique = false;
-  uint16_t id = 0;
-  uint64_t storageSize = 0;
-  bool stringFlag = false;
-  std::string enumTypeName;  // sent (flag true) when not empty, from 867
-  bool hasArray = false;     // from 881
-  uint32_t arrayFirst = 0;
-  uint32_t arraySecond = 0;
-  std::string defaultExpression;  // from 869
-  uint16_t property47 = 0;        // from 880
-  int32_t property48 = 0;         // when property47 is not 0
-};
+using FieldDesc = peer::FieldDescription;
 
 // The two system fields and user fields of a Long each, on handles from inFirstHandle.
 std::vector<FieldDesc> SystemFields(uint64_t inRecIDHandle = 0x101, uint64_t inOIDHandle = 0x102);
 FieldDesc LongField(uint64_t inHandle, const std::string& inName, uint16_t inID);
-
-void WriteDescription(peer::ParamWriter& ioOut, const FieldDesc& inField, uint16_t inLevel);
+// The system fields, then the Long fields "a" (id 3) on kUserA and "b" (id 4) on kUserB.
+inline constexpr uint64_t kUserA = 0x201;
+inline constexpr uint64_t kUserB = 0x202;
+std::vector<FieldDesc> TwoLongs();
 
 // A value as the fields of these kinds carry it: present, not null, then its own bytes.
 void PutRecID(peer::ParamWriter& ioOut, uint32_t inRecID);
@@ -104,6 +88,9 @@ class TableTest : public ::testing::Test {
   // Opens the connection to a peer of the level (the default is the newest).
   void Start(uint16_t inLevel = 0x378);
   void TearDown() override;
+  // Closes this session with TearDown's checks and drops the peer and its answers, so that the
+  // next Start begins afresh.
+  void EndSession();
 
   // The peer answers the field list of the handle with these descriptions (the first
   // inSystemCount of them are the system fields).

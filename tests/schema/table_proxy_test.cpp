@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors/xException.h"
@@ -18,14 +19,13 @@
 namespace zel::test {
 namespace {
 
-constexpr uint64_t kUserA = 0x201;
-constexpr uint64_t kUserB = 0x202;
 constexpr uint64_t kDatabase = 0x61;
 
-std::vector<FieldDesc> TwoLongs() {
+// The system fields, the described field, then the Long field "after" (id 9) on kUserB.
+std::vector<FieldDesc> WithAfter(const FieldDesc& inDescribed) {
   std::vector<FieldDesc> fields = SystemFields();
-  fields.push_back(LongField(kUserA, "a", 3));
-  fields.push_back(LongField(kUserB, "b", 4));
+  fields.push_back(inDescribed);
+  fields.push_back(LongField(kUserB, "after", 9));
   return fields;
 }
 
@@ -63,16 +63,11 @@ TEST_F(TableProxy, TheFieldListIsReadAtEveryLevelGateInSetterOrder) {
     recorded.nullable = true;
     recorded.indexed = true;
     recorded.storageSize = 16;
-    recorded.hasArray = true;
-    recorded.arrayFirst = 1;
-    recorded.arraySecond = 2;
+    recorded.arrayParameters = std::pair<uint32_t, uint32_t>(1, 2);
     recorded.defaultExpression = "x+1";
     recorded.property47 = 5;
     recorded.property48 = -1;
-    std::vector<FieldDesc> fields = SystemFields();
-    fields.push_back(recorded);
-    fields.push_back(LongField(kUserB, "after", 9));
-    ServeFieldList(kTable, fields, 0);
+    ServeFieldList(kTable, WithAfter(recorded), 0);
     ServeRows(kTable, {});
 
     std::vector<std::string> calls;
@@ -89,21 +84,14 @@ TEST_F(TableProxy, TheFieldListIsReadAtEveryLevelGateInSetterOrder) {
 
     table.reset();
     field.reset();
-    TearDown();
-    mMethods = peer::MethodTable();
-    mRows = peer::RowFetchPeer();
-    mConnection.reset();
-    mPeer.reset();
+    EndSession();
   }
 }
 
 TEST_F(TableProxy, AProperty47OfZeroSendsNoProperty48AndLeavesBoth) {
   Start(0x378);
   FieldDesc described = LongField(kUserA, "n", 3);  // property47 0
-  std::vector<FieldDesc> fields = SystemFields();
-  fields.push_back(described);
-  fields.push_back(LongField(kUserB, "after", 9));
-  ServeFieldList(kTable, fields, 0);
+  ServeFieldList(kTable, WithAfter(described), 0);
   ServeRows(kTable, {});
   std::vector<std::string> calls;
   smart_ptr<I_Buffered_Field> field = Recording(kUserA, &calls);
@@ -354,7 +342,7 @@ TEST_F(TableProxy, CreateFieldOnAnOpenAndAClosedDatabaseAroundLevel887) {
       if (level < 0x377) {
         out.I32(8);
       } else {
-        WriteDescription(out, LongField(kNew, "c", 5), level);
+        peer::WriteFieldDescription(out, LongField(kNew, "c", 5), level, true);
       }
     });
     smart_ptr<I_Field> created = table->CreateField(String("c"), 8, 0, nullptr);
@@ -383,11 +371,7 @@ TEST_F(TableProxy, CreateFieldOnAnOpenAndAClosedDatabaseAroundLevel887) {
 
     table.reset();
     created.reset();
-    TearDown();
-    mMethods = peer::MethodTable();
-    mRows = peer::RowFetchPeer();
-    mConnection.reset();
-    mPeer.reset();
+    EndSession();
   }
 }
 

@@ -16,16 +16,7 @@
 namespace zel::test {
 namespace {
 
-constexpr uint64_t kUserA = 0x201;
-constexpr uint64_t kUserB = 0x202;
 constexpr uint32_t kEnd = 0xF7F7F7F7;
-
-std::vector<FieldDesc> TwoLongs() {
-  std::vector<FieldDesc> fields = SystemFields();
-  fields.push_back(LongField(kUserA, "a", 3));
-  fields.push_back(LongField(kUserB, "b", 4));
-  return fields;
-}
 
 void SetLong(I_Table& ioTable, const char* inName, int32_t inValue) {
   smart_ptr<I_Field> field = ioTable.get_Field(String(inName));

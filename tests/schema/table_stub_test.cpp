@@ -10,7 +10,9 @@
 #include "platform/sets/RowSet.h"
 #include "runtime/errors/Errors.h"
 #include "tests/schema/schema_fixture.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/raised.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::test {
 namespace {
@@ -23,28 +25,10 @@ smart_ptr<I_Set> Rows(std::initializer_list<uint32_t> inItems) {
   return rows;
 }
 
-// A file of the test's own, removed when the test ends.
-struct ScratchFile {
-  ScratchFile()
-      : path(std::filesystem::temp_directory_path() /
-             ("ostrana-table-" + std::to_string(std::random_device{}()))) {}
-  ~ScratchFile() { std::filesystem::remove(path); }
-  smart_ptr<I_Location> At() const {
-    return smart_ptr<I_Location>(new Location(String::FromUtf8(path.string())));
-  }
-  std::string Contents() const {
-    std::string contents(std::filesystem::file_size(path), '\0');
-    std::ifstream(path, std::ios::binary)
-        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return contents;
-  }
-  std::filesystem::path path;
-};
-
 TEST_F(TableStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
   smart_ptr<I_Field> field = Field();
   smart_ptr<I_KeyValue> keyValue = KeyValue();
-  ScratchFile file;
+  ScratchFile file("ostrana-table-");
   smart_ptr<ArrayOfClasses<SortItem>> items(new ArrayOfClasses<SortItem>);
   items->Append(SortItem{smart_ptr<I_Unknown>(field.get()), 1});
   using T = OC_Gen_Table;
@@ -166,7 +150,7 @@ TEST_F(TableStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
 
 TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
   smart_ptr<I_Table> table = Table();
-  ScratchFile file;
+  ScratchFile file("ostrana-table-");
   const std::vector<std::pair<const char*, std::function<std::string()>>> kLocal = {
       {"13", [&] { return Text(table->get_Field(String("a")).get() == nullptr); }},
       {"14", [&] { return Text(table->get_Field(uint16_t{1}).get() == nullptr); }},
@@ -192,7 +176,7 @@ TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
 
 TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
   smart_ptr<I_Table> table = Table();
-  const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
+  const std::vector<NotBuiltCase> kNotBuilt = {
       {"I_Table::get_Database: not built", [&] { table->get_Database(); }},
       {"I_Table::get_Link: not built", [&] { table->get_Link(String("a")); }},
       {"I_Table::get_Link: not built", [&] { table->get_Link(uint16_t{1}); }},
@@ -201,18 +185,12 @@ TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
       {"I_Table::GetKeyValueByID: not built", [&] { table->GetKeyValueByID(1); }},
       {"I_Table::CreateKeyValue: not built", [&] { table->CreateKeyValue(String("a"), 1); }},
   };
-  for (const auto& [message, call] : kNotBuilt) {
-    SCOPED_TRACE(message);
-    const xException error = Raised(call);
-    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
-  }
-  EXPECT_TRUE(Requests().empty());
+  ExpectNotBuilt(kNotBuilt);
 }
 
 TEST_F(TableStub, ANullOrForeignArgumentIsRefusedBeforeSending) {
   smart_ptr<I_Table> table = Table();
-  ScratchFile file;
+  ScratchFile file("ostrana-table-");
   struct Refusal {
     const char* name;
     std::function<void()> call;
@@ -244,20 +222,12 @@ TEST_F(TableStub, AServerErrorReachesTheCallerAndTheStubStaysUsable) {
 // A slot answered here waits for a call that holds the connection lock on another thread.
 TEST_F(TableStub, ALocalSlotPassesTheConnectionLock) {
   smart_ptr<I_Table> table = Table();
-  std::promise<void> held;
-  std::promise<void> release;
-  std::thread holder([&] {
-    MutexLock hold(*mConnection->get_Mutex());
-    held.set_value();
-    release.get_future().wait();
-  });
-  held.get_future().wait();
+  LockHolder holder(*mConnection->get_Mutex());
   std::future<bool> answer = std::async(std::launch::async, [&] { return table->Diagnose(smart_ptr<I_Location>(), 1); });
   // Ready only once the holder lets go; a stub that did not pass the lock would be ready now.
   const bool answeredWhileHeld =
       answer.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
-  release.set_value();
-  holder.join();
+  holder.Release();
   EXPECT_FALSE(answeredWhileHeld);
   EXPECT_FALSE(answer.get());
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tests/runtime/locale/localization_fixture.h"
+#include "tests/support/lock_holder.h"
 
 namespace zel::test {
 namespace {
@@ -209,14 +210,7 @@ TEST_F(LocalizableSlots, AParentThatIsNoLocalizableOfThisConnectionIsRefusedBefo
 
 TEST_F(LocalizableSlots, TheLocalSlotsOfAPartAnswerWithoutTheLock) {
   smart_ptr<I_Localizable> table = Owner(kTable);
-  std::promise<void> held;
-  std::promise<void> release;
-  std::thread holder([&] {
-    MutexLock hold(*mConnection->get_Mutex());
-    held.set_value();
-    release.get_future().wait();
-  });
-  held.get_future().wait();
+  LockHolder holder(*mConnection->get_Mutex());
   std::future<std::vector<uint64_t>> answers = std::async(std::launch::async, [&] {
     table->Method31();
     table->Method32();
@@ -225,8 +219,7 @@ TEST_F(LocalizableSlots, TheLocalSlotsOfAPartAnswerWithoutTheLock) {
                                  reinterpret_cast<uintptr_t>(table->get_Converter())};
   });
   const bool answeredWhileHeld = answers.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  release.set_value();
-  holder.join();
+  holder.Release();
   EXPECT_TRUE(answeredWhileHeld);
   EXPECT_EQ(answers.get(), (std::vector<uint64_t>{0, 0, 0, 0, 0, 0}));  // no converter, no collator
 }

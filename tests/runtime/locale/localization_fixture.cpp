@@ -20,18 +20,7 @@ smart_ptr<I_Localizable> MakeLocalizableOwnerProxy(uint64_t inHandle,
 void LocalizationTest::SetUp() {
   mTableSettings = peer::ServeLocalizable(mTable, kTable);
   mDatabaseSettings = peer::ServeLocalizable(mTable, kDatabase);
-  peer::SessionSettings settings;
-  mTable.Serve(settings);
-  mPeer = peer::SessionPeer::Start(settings);
-  ASSERT_TRUE(mPeer);
-  mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                          nullptr, mPeer->port(), 5);
-  mConnection->Open();
-}
-
-void LocalizationTest::TearDown() {
-  if (mConnection) mConnection->Close(true);
-  EXPECT_EQ(mTable.Unexpected(), "");
+  PeerSessionTest::SetUp();
 }
 
 }  // namespace zel::test

@@ -17,6 +17,7 @@
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
 #include "tests/support/error_code.h"
+#include "tests/support/peer_session.h"
 
 namespace zel::test {
 
@@ -33,24 +34,19 @@ class LocalizableOwner final : public OC_Localizable_Imp, public ForeignPlugin_i
 smart_ptr<I_Localizable> MakeLocalizableOwnerProxy(uint64_t inHandle,
                                                   smart_ptr<I_Connection> inConnection);
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public PeerSessionTest {
  protected:
   static constexpr uint64_t kTable = 0x51;
   static constexpr uint64_t kDatabase = 0x61;
 
   void SetUp() override;
-  void TearDown() override;
 
   smart_ptr<I_Localizable> Owner(uint64_t inHandle) {
     return MakeLocalizableOwnerProxy(inHandle, mConnection);
   }
-  std::vector<peer::Request> Requests() const { return mTable.Requests(); }
 
-  peer::MethodTable mTable;
   std::shared_ptr<peer::LocalizableSettings> mTableSettings;
   std::shared_ptr<peer::LocalizableSettings> mDatabaseSettings;
-  std::unique_ptr<peer::SessionPeer> mPeer;
-  smart_ptr<I_Connection> mConnection;
 };
 
 }  // namespace zel::test

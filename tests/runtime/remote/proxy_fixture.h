@@ -5,26 +5,31 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ostrana/Client.h"
 #include "runtime/errors/Errors.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 #include "tests/runtime/remote/probe_proxies.h"
 
 namespace zel::test {
 
-class ProxyTest : public ::testing::Test {
+class ProxyTest : public PeerSessionTest {
  protected:
   static constexpr uint64_t kRoot = 0x51;  // the handle of the proxy most tests call
 
   void SetUp() override { Start(peer::SessionSettings::Greeting::kId32); }
-  void TearDown() override;
 
   // A new peer and an open connection to it (the previous ones, if any, closed first).
-  void Start(peer::SessionSettings::Greeting inGreeting);
+  void Start(peer::SessionSettings::Greeting inGreeting) {
+    peer::SessionSettings settings;
+    settings.greeting = inGreeting;
+    PeerSessionTest::Start(std::move(settings));
+  }
   bool WideIds() const { return mConnection->get_WideIDs(); }
 
   // A probe proxy of the handle, made by its maker on the connection.
@@ -35,13 +40,6 @@ class ProxyTest : public ::testing::Test {
   peer::ParamWriter Params() const { return peer::ParamWriter(WideIds()); }
   // Answers the method on kRoot with these reply parameters on every call.
   void Answer(uint32_t inMethod, const peer::ParamWriter& inParams, uint64_t inTarget = kRoot);
-
-  // The requests the method table saw since the connection opened.
-  std::vector<peer::Request> Requests() const { return mTable.Requests(); }
-
-  peer::MethodTable mTable;
-  std::unique_ptr<peer::SessionPeer> mPeer;
-  smart_ptr<I_Connection> mConnection;
 };
 
 // The remote handle a proxy's connectable part carries; 0 for null.

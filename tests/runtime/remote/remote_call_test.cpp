@@ -11,6 +11,7 @@
 #include "platform/files/Location.h"
 
 #include "tests/runtime/remote/proxy_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::test {
 namespace {
@@ -300,24 +301,6 @@ TEST_F(RemoteCall, TheReleasingFormTakesEveryLevelBackWhenItFails) {
   EXPECT_EQ(probe->CountReleased(), 5u);
 }
 
-// A file of the test's own, removed when the test ends.
-struct ScratchFile {
-  ScratchFile()
-      : path(std::filesystem::temp_directory_path() /
-             ("ostrana-probe-" + std::to_string(std::random_device{}()))) {}
-  ~ScratchFile() { std::filesystem::remove(path); }
-  smart_ptr<I_Location> At() const {
-    return smart_ptr<I_Location>(new Location(String::FromUtf8(path.string())));
-  }
-  std::string Contents() const {
-    std::string contents(std::filesystem::file_size(path), '\0');
-    std::ifstream(path, std::ios::binary)
-        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return contents;
-  }
-  std::filesystem::path path;
-};
-
 constexpr uint32_t kChunk = 15;  // a file chunk: u32 n, u64 bytes still to come, n bytes
 
 TEST_F(RemoteCall, AFileTransferRunsBetweenTheRequestAndTheFinalReply) {
@@ -337,7 +320,7 @@ TEST_F(RemoteCall, AFileTransferRunsBetweenTheRequestAndTheFinalReply) {
     out.U32(0x77);
     return uint32_t{79};
   });
-  ScratchFile file;
+  ScratchFile file("ostrana-probe-");
   EXPECT_EQ(probe->Download(file.At(), 2), 0x77u);
   EXPECT_EQ(file.Contents(), "abcde");
   EXPECT_TRUE(LockFreeForOthers());
@@ -358,7 +341,7 @@ TEST_F(RemoteCall, AFileTransferRunsBetweenTheRequestAndTheFinalReply) {
 TEST_F(RemoteCall, AnErrorWhereAChunkIsDueIsTheServersError) {
   smart_ptr<I_Probe> probe = Probe();
   mTable.OnError(kRoot, probe::kDownload, 0x4711, "No such file.");
-  ScratchFile file;
+  ScratchFile file("ostrana-probe-");
   const xException raised = Raised([&] { probe->Download(file.At(), 1); });
   EXPECT_EQ(raised.get_ErrorCode(), 0x4711u);
   EXPECT_EQ(raised.get_ErrorString().toUtf8(), "No such file.");
