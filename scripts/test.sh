@@ -45,6 +45,11 @@ if [[ "${1:-}" == "--thread" ]]; then
       failed=1
     fi
   done
+  if ((failed == 0)); then
+    tests=$(cat build-tsan/tsan-logs/*.log | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' |
+            awk '{n += $1} END {print n + 0}')
+    echo "test.sh --thread: $tests tests in ${#pids[@]} shards passed under ThreadSanitizer, no race"
+  fi
   exit "$failed"
 fi
 
