@@ -1,0 +1,27 @@
+// Picture conversions between stored picture files and device-independent bitmaps.
+//
+// Every input is untrusted: dimensions and sizes are checked before anything is allocated, and
+// damaged or truncated input gives null or false, never a crash.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/pictures/MemoryBlock.h"
+
+namespace zel {
+
+// Recognises JPEG, TIFF, PNG, BMP files, packed bitmaps and the PICT form that ConvertDIB2PICT
+// writes by their bytes, and gives a packed bitmap; null when none of them reads.
+DIBHandle ConvertAny2DIB(const uint8_t* inBytes, uint32_t inLength);
+
+// Each writes the whole encoded file into outBytes and its length into outLength and answers
+// true; on false both are left empty. inQuality runs from 0 to 100 (JPEG; TIFF uses it for its
+// JPEG compression only where it compresses that way).
+bool ConvertDIB2JPEG(const MemoryBlock* inDIB, uint16_t inQuality, std::vector<uint8_t>& outBytes,
+                     uint32_t& outLength);
+bool ConvertDIB2TIFF(const MemoryBlock* inDIB, uint16_t inQuality, std::vector<uint8_t>& outBytes,
+                     uint32_t& outLength);
+bool ConvertDIB2PICT(const MemoryBlock* inDIB, std::vector<uint8_t>& outBytes, uint32_t& outLength);
+
+}  // namespace zel
