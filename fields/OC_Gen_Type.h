@@ -62,7 +62,9 @@ class OC_Gen_Type : public I_Type, public OC_Connectable_Imp {
   void put_Flag7(bool inValue) override { Call<&I::put_Flag7>(this, kPutFlag7, inValue); }  // 8
   uint32_t get_ItemCount() override { return Call<&I::get_ItemCount>(this, kGetItemCount); }  // 9
   const String& get_Name() override { return Call<&I::get_Name>(this, kGetName); }        // 10
-  void put_Name(const String& inName) override { Call<&I::put_Name>(this, kPutName, inName); }  // 11
+  void put_Name(const String& inName) override {                                            // 11
+    Call<&I::put_Name>(this, kPutName, inName);
+  }
   bool get_Flag12() override { return Call<&I::get_Flag12>(this, kGetFlag12); }            // 12
   void put_Flag12(bool inValue) override { Call<&I::put_Flag12>(this, kPutFlag12, inValue); }  // 13
   bool get_Flag14() override { return Call<&I::get_Flag14>(this, kGetFlag14); }            // 14

@@ -2,11 +2,14 @@
 // and reply bytes, the value names loaded by the maker and refreshed when the server's
 // modification count changes, names and counts answered from the loaded list, and a name
 // handed out before a refresh that replaces the list.
+#include <chrono>
+#include <future>
 #include <vector>
 
 #include "fields/OC_Gen_Type.h"
 #include "runtime/errors/Errors.h"
 #include "tests/fields/type_fixture.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
@@ -185,6 +188,27 @@ TEST_F(TypeEnumerated, ARefreshThatFailsAfterTheNamesIsTriedAgainByTheNext) {
   EXPECT_EQ(CommandsSince(before), (std::vector<uint32_t>{T::kGetModificationCount,
                                                           E::kGetValueNames, T::kGetItemCount}));
   EXPECT_EQ(AsEnumerated(type).GetValueName(1).toUtf8(), "green");
+}
+
+// Answers from the loaded list wait for a call that holds the connection lock on another
+// thread, so that they never see a list, count and modification count changing apart.
+TEST_F(TypeEnumerated, AnswersFromTheListPassTheConnectionLock) {
+  ServeNames(kEnum, 3, {"red", "green"}, 2);
+  smart_ptr<I_Type> type = Enumerated();
+  I_Type_Enumerated& enumerated = AsEnumerated(type);
+  LockHolder holder(*mConnection->get_Mutex());
+  std::future<std::string> name =
+      std::async(std::launch::async, [&] { return enumerated.GetValueName(2).toUtf8(); });
+  std::future<uint32_t> count =
+      std::async(std::launch::async, [&] { return type->get_ItemCount(); });
+  // Ready only once the holder lets go; an answer that did not pass the lock would be ready now.
+  const bool answeredWhileHeld =
+      name.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready ||
+      count.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+  holder.Release();
+  EXPECT_FALSE(answeredWhileHeld);
+  EXPECT_EQ(name.get(), "green");
+  EXPECT_EQ(count.get(), 2u);
 }
 
 }  // namespace
