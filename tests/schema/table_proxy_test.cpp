@@ -425,6 +425,29 @@ TEST_F(TableProxy, TheThreePartsAgreeWhicheverIsSet) {
   EXPECT_EQ(encryptable->Release(), count - 1);
 }
 
+// The table answers the ids of its five parts; its connectable part carries its handle and
+// connection; the last release takes it out of the registry, and the next maker makes anew.
+TEST_F(TableProxy, TheInterfaceTableAnswersItsPartsAndTheLastReleaseLeavesTheRegistry) {
+  Start();
+  ServeFieldList(kTable, TwoLongs(), 0);
+  ServeRows(kTable, {});
+  smart_ptr<I_Table> table = Made();
+  auto* part = static_cast<I_Connectable*>(table->QueryInterface(I_Connectable::kInterfaceId));
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->get_RemoteID(), kTable);
+  EXPECT_EQ(part->get_Connection().get(), mConnection.get());
+  EXPECT_NE(table->QueryInterface(I_ForeignPlugin::kInterfaceId), nullptr);
+  EXPECT_EQ(table->QueryInterface(I_Database::kInterfaceId), nullptr);
+  EXPECT_EQ(table->QueryInterface(0), nullptr);
+  EXPECT_EQ(table->AddRef(), 2u);
+  EXPECT_EQ(table->Release(), 1u);
+  EXPECT_TRUE(mConnection->get_StubRegistry()->Find(kTable));
+  table.reset();
+  EXPECT_FALSE(mConnection->get_StubRegistry()->Find(kTable));
+  smart_ptr<I_Table> again = Made();
+  EXPECT_TRUE(mConnection->get_StubRegistry()->Find(kTable));
+}
+
 TEST_F(TableProxy, TheDatabaseHandsOutTablesMadeAndFoundAgain) {
   Start();
   ServeFieldList(kTable, TwoLongs(), 0);

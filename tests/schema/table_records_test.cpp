@@ -392,6 +392,25 @@ TEST_F(TableRecords, TheLockIsReleasedWhileRowsAndReadBacksAreRead) {
   EXPECT_EQ(depths, (std::vector<uint32_t>{0, 0}));
 }
 
+// The set, then the changed fields; the buffer's window no longer shows the server's rows, so
+// it is fetched anew.
+TEST_F(TableRecords, UpdateAllRecordsSendsTheSetAndTheChangesThenInvalidates) {
+  Start();
+  smart_ptr<I_Table> table = Open({{10, 20}, {11, 21}});
+  SetLong(*table, "b", 5);
+  mMethods.OnEmpty(kTable, OC_Gen_Table::kUpdateAllRecords);
+  table->UpdateAllRecords(nullptr);
+  EXPECT_EQ(Last(OC_Gen_Table::kUpdateAllRecords).params,
+            (Bytes{0x00,                                                  // no set
+                   0x00, 0x01,                                            // one field
+                   0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x05}));     // b: 5
+  EXPECT_FALSE(table->NextRecord());
+  const size_t fetches = mRows.Count(kTable);
+  ASSERT_TRUE(table->FirstRecord());
+  EXPECT_EQ(mRows.Count(kTable), fetches + 1);
+  EXPECT_EQ(LongOf(*table, "b"), 20);
+}
+
 TEST_F(TableRecords, TruncateAndDeleteAllRecordsRenewTheBuffer) {
   Start();
   smart_ptr<I_Table> table = Open({{10, 20}, {11, 21}});
