@@ -160,9 +160,18 @@ void BM_TableNextRecord(benchmark::State& state) {
   state.counters["ping_us"] = ping * 1e6;
   state.counters["round_trip_over_ping"] = fetches > 0 ? moving / fetches / ping : 0;
 }
-BENCHMARK(BM_TableNextRecord<1>)->Name("BM_TableNextRecord/window:1")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableNextRecord<16>)->Name("BM_TableNextRecord/window:16")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableNextRecord<250>)->Name("BM_TableNextRecord/window:250")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableNextRecord<1>)
+    ->Name("BM_TableNextRecord/window:1")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableNextRecord<16>)
+    ->Name("BM_TableNextRecord/window:16")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableNextRecord<250>)
+    ->Name("BM_TableNextRecord/window:250")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

@@ -21,7 +21,9 @@ class TableFileSlots : public FilesTest {
     const uint16_t level = Level();
     mTable->OnCoded(kTable, 7, [level](peer::ParamReader&, peer::ParamWriter& out) {
       out.U16(0).U16(2).U32(0);
-      for (const FieldDesc& field : SystemFields()) peer::WriteFieldDescription(out, field, level, true);
+      for (const FieldDesc& field : SystemFields()) {
+        peer::WriteFieldDescription(out, field, level, true);
+      }
       return uint32_t{9};
     });
     return MakeTableProxy(kTable, mConnection);
@@ -81,14 +83,15 @@ TEST_F(TableFileSlots, EachFileSlotSendsItsArgumentsInTheLevelsForm) {
     EXPECT_EQ(CountOf(table), 7u);
     EXPECT_TRUE(LockFreeForOthers());
 
-    const peer::Bytes contents = Whole() ? peer::Bytes{0, 0, 0, 0, 0, 0, 0, 4} + kLoaded : peer::Bytes{};
+    const peer::Bytes contents =
+        Whole() ? peer::Bytes{0, 0, 0, 0, 0, 0, 0, 4} + kLoaded : peer::Bytes{};  // u64 4
     const peer::Bytes path = level >= 872 ? StrW(PathOf("load.bin")) : peer::Bytes{};
     const peer::Bytes kDiagnoseRequest = {0x01, 0x02, 0x01};  // i16 level, a location
     const peer::Bytes kDumpRequest = peer::Bytes{0xFE, 0x03, 0x04, 0x01, 0x05, 0x06} + StrA("ab");
     const peer::Bytes kExportRequest = peer::Bytes{0x00, 0x00, 0x00, 0x03} + kNoProperties;
     const peer::Bytes kLoadDumpRequest = contents + peer::Bytes{0x05} + StrA("cd") + path;
-    const peer::Bytes kImportRequest = peer::Bytes{0x00, 0x00, 0x00, 0x02} + contents + kNoProperties +
-                                       peer::Bytes{0x00, 0x00, 0x00, 0x04} + path;
+    const peer::Bytes kImportRequest = peer::Bytes{0x00, 0x00, 0x00, 0x02} + contents +
+                                       kNoProperties + peer::Bytes{0x00, 0x00, 0x00, 0x04} + path;
     const peer::Bytes kImportWithResultRequest = peer::Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 0x06} +
                                                  kNoProperties +
                                                  peer::Bytes{0x00, 0x00, 0x00, 0x08} + path;
@@ -106,7 +109,8 @@ TEST_F(TableFileSlots, EachFileSlotSendsItsArgumentsInTheLevelsForm) {
     } else {
       ASSERT_EQ(calls.size(), 1u);  // the report comes inside the reply at every level
       EXPECT_EQ(calls[0].params, kDiagnoseRequest);
-      for (const peer::Bytes& request : {kDumpRequest, kExportRequest, kLoadDumpRequest, kImportRequest}) {
+      for (const peer::Bytes& request :
+           {kDumpRequest, kExportRequest, kLoadDumpRequest, kImportRequest}) {
         NextExchangeFor(kTable, request);
       }
     }

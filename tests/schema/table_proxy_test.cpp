@@ -498,8 +498,8 @@ class TableWithWatchedBuffer final : public OC_Table {
  public:
   void CreateRecordBuffer() override {
     const OC_Gen_Table& part = *this;
-    smart_ptr<I_RecordBuffer> buffer(new WatchedBuffer(mRecordCount, mRowsPerPage, mFields,
-                                                       part.Connection(), part.get_RemoteID(), true));
+    smart_ptr<I_RecordBuffer> buffer(new WatchedBuffer(
+        mRecordCount, mRowsPerPage, mFields, part.Connection(), part.get_RemoteID(), true));
     mRecordBuffer = std::move(buffer);
   }
 
