@@ -157,52 +157,13 @@ TEST_F(ClientCursorTest, RecordsWithoutFieldsReadNothing) {
   EXPECT_EQ(mBytesLeft, 0u);
 }
 
-// One step of navigation and what it leaves: answer, position (BOF/EOF), record.
-struct Step {
-  const char* move;
-  bool answer;
-  bool bof;
-  bool eof;
-  uint32_t record;
-};
-
-void Walk(I_Cursor& ioCursor, const std::vector<Step>& inSteps) {
-  const std::map<std::string, std::function<bool()>> moves = {
-      {"First", [&] { return ioCursor.First(); }},
-      {"Last", [&] { return ioCursor.Last(); }},
-      {"Next", [&] { return ioCursor.Next(); }},
-      {"Prev", [&] { return ioCursor.Prev(); }},
-  };
-  int index = 0;
-  for (const Step& step : inSteps) {
-    SCOPED_TRACE(std::to_string(index++) + " " + step.move);
-    EXPECT_EQ(moves.at(step.move)(), step.answer);
-    EXPECT_EQ(ioCursor.get_BOF(), step.bof);
-    EXPECT_EQ(ioCursor.get_EOF(), step.eof);
-    EXPECT_EQ(ioCursor.get_RecID(), step.record);
-  }
-}
-
 TEST_F(ClientCursorTest, NavigatesByPosition) {
   smart_ptr<I_Cursor> cursor = Load(ThreeRecords(), 0x35F);
   // Loaded: the buffer stands on record 1 while the position is still 0.
   EXPECT_EQ(cursor->get_Position(), 1u);
   EXPECT_TRUE(cursor->get_BOF());
   EXPECT_FALSE(cursor->get_EOF());
-  Walk(*cursor, {
-                    {"Next", true, false, false, 1},   // from 0 it is First
-                    {"Next", true, false, false, 2},
-                    {"Next", true, false, false, 3},
-                    {"Next", false, false, true, 3},   // position 4: after the last
-                    {"Next", false, false, true, 3},
-                    {"Prev", true, false, false, 3},   // from 4 it is Last
-                    {"Prev", true, false, false, 2},
-                    {"Prev", true, false, false, 1},
-                    {"Prev", false, true, false, 1},   // position 0 whatever the buffer says
-                    {"Prev", false, true, false, 1},
-                    {"Last", true, false, false, 3},
-                    {"First", true, false, false, 1},
-                });
+  Walk(*cursor, kWalkOfThree);
   EXPECT_EQ(LongOf(*cursor, "n"), 1);
 }
 

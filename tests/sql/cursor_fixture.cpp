@@ -1,6 +1,8 @@
 // The cursor tests' fixture: replies written from descriptions, the peer's field list and rows.
 #include "tests/sql/cursor_fixture.h"
 
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "runtime/packets/PacketRcv.h"
@@ -79,6 +81,40 @@ int32_t LongOf(I_Table& inTable, const char* inName) {
   if (!field) return -1;
   smart_ptr<I_Value> value = field->get_Value();
   return value ? value->get_Long() : -1;
+}
+
+const std::vector<Step> kWalkOfThree = {
+    {"Next", true, false, false, 1},   // from 0 it is First
+    {"Next", true, false, false, 2},
+    {"Next", true, false, false, 3},
+    {"Next", false, false, true, 3},   // position 4: after the last
+    {"Next", false, false, true, 3},
+    {"Prev", true, false, false, 3},   // from 4 it is Last
+    {"Prev", true, false, false, 2},
+    {"Prev", true, false, false, 1},
+    {"Prev", false, true, false, 1},   // position 0 whatever the buffer says
+    {"Prev", false, true, false, 1},
+    {"Last", true, false, false, 3},
+    {"First", true, false, false, 1},
+};
+
+void Walk(I_Cursor& ioCursor, const std::vector<Step>& inSteps) {
+  const std::map<std::string, std::function<bool()>> moves = {
+      {"First", [&] { return ioCursor.First(); }},
+      {"Last", [&] { return ioCursor.Last(); }},
+      {"Next", [&] { return ioCursor.Next(); }},
+      {"Prev", [&] { return ioCursor.Prev(); }},
+  };
+  int index = 0;
+  for (const Step& step : inSteps) {
+    SCOPED_TRACE(std::to_string(index++) + " " + step.move);
+    EXPECT_EQ(moves.at(step.move)(), step.answer);
+    EXPECT_EQ(ioCursor.get_BOF(), step.bof);
+    EXPECT_EQ(ioCursor.get_EOF(), step.eof);
+    EXPECT_EQ(ioCursor.get_RecID(), step.record);
+    EXPECT_EQ(LongOf(ioCursor, ioCursor.get_Field(uint16_t{1})->get_Name().toUtf8().c_str()),
+              static_cast<int32_t>(step.record));
+  }
 }
 
 void ServerCursorTest::Start(uint16_t inLevel) {

@@ -68,6 +68,18 @@ class ClientCursorTest : public ::testing::Test {
 // The current value of a field as a Long (-1 without value).
 int32_t LongOf(I_Table& inTable, const char* inName);
 
+// One step of navigation and what it leaves: answer, position (BOF/EOF), record.
+struct Step {
+  const char* move;  // "First", "Last", "Next" or "Prev"
+  bool answer;
+  bool bof;
+  bool eof;
+  uint32_t record;
+};
+// The moves through a cursor of three records from a fresh cursor.
+extern const std::vector<Step> kWalkOfThree;
+void Walk(I_Cursor& ioCursor, const std::vector<Step>& inSteps);
+
 class ServerCursorTest : public ::testing::Test {
  protected:
   static constexpr uint64_t kCursor = 0x61;

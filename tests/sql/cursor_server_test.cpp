@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sets/ArraySet.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/rows/PacketCache.h"
 #include "tests/sql/cursor_fixture.h"
@@ -67,6 +68,48 @@ TEST_F(ServerCursorTest, NavigatesFetchingRowsWithAndWithoutTheCache) {
     ASSERT_TRUE(cursor->First());
     EXPECT_EQ(LongOf(*cursor, "a"), 1);
   }
+}
+
+// The navigation table of the client-side cursor, over rows fetched one at a time.
+TEST_F(ServerCursorTest, NavigatesByPositionLikeTheClientSideCursor) {
+  Start();
+  ServeFieldList(3);
+  ServeRows({{1, 10}, {2, 20}, {3, 30}});
+  for (uint32_t kind : {1u, 2u}) {
+    SCOPED_TRACE(kind);
+    const WithPacketCache cache;
+    smart_ptr<I_Cursor> cursor = Make(kind);
+    Walk(*cursor, kWalkOfThree);
+  }
+}
+
+// A field list the server refuses: no cursor, and the server object is released.
+TEST_F(ServerCursorTest, AFailedFieldListReleasesTheServerObject) {
+  Start();
+  mMethods.OnError(kCursor, kFieldList, 0x77, "no such cursor");
+  EXPECT_EQ(ErrorCodeOf([&] { Make(1); }), 0x77u);
+  EXPECT_EQ(Count(kCursor, kRelease), 1u);
+  EXPECT_EQ(mConnection->get_StubRegistry()->Find(kCursor), nullptr);
+}
+
+TEST_F(ServerCursorTest, DeleteAllRecordsAsksTheCountOnlyForASet) {
+  Start();
+  ServeFieldList(3);
+  ServeRows({{1, 10}, {2, 20}, {3, 30}});
+  mMethods.OnEmpty(kCursor, OC_Gen_Table::kDeleteAllRecords);
+  mMethods.On(kCursor, OC_Gen_Table::kGetRecordCount,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.U32(1); });
+  smart_ptr<I_Cursor> cursor = Make(1);
+  ASSERT_TRUE(cursor->Next());
+  smart_ptr<I_Set> some(new ArraySet());
+  some->Append(2);
+  cursor->DeleteAllRecords(some);
+  EXPECT_EQ(cursor->get_RecordCount(), 1u);
+  EXPECT_EQ(Count(kCursor, OC_Gen_Table::kGetRecordCount), 1u);
+  cursor->DeleteAllRecords(nullptr);
+  EXPECT_EQ(cursor->get_RecordCount(), 0u);
+  EXPECT_EQ(Count(kCursor, OC_Gen_Table::kGetRecordCount), 1u) << "no set: not asked";
+  EXPECT_FALSE(cursor->get_BOF()) << "the position is not changed";
 }
 
 TEST_F(ServerCursorTest, PutPositionAsksTheServerFirstWithoutTheCache) {
