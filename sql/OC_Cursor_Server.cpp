@@ -45,6 +45,8 @@ OC_Cursor_Server::~OC_Cursor_Server() {
         CutOff(*part, kClosedField);
       }
     }
+    // After a Close and an Open the handle may name another object of the new session.
+    if (!CursorPart()->IsOfCurrentSession()) return;
     RemoteExchange exchange(*CursorPart(), kReleaseObject);
     exchange.Send();
     exchange.Receive();

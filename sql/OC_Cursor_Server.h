@@ -38,7 +38,8 @@ class OC_Cursor_Server final : public OC_Cursor_imp, public ForeignPlugin_imp {
   bool IsCached() const noexcept { return mCached; }
 
  private:
-  // Cuts the fields off, then releases the server object; raises nothing.
+  // Cuts the fields off, then releases the server object (not when the cursor is of an earlier
+  // session of its connection); raises nothing.
   ~OC_Cursor_Server() override;
 
   uint32_t mKind;

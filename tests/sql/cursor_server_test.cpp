@@ -248,6 +248,17 @@ TEST_F(ServerCursorTest, TheEndSwallowsAFailedRelease) {
   mConnection.reset();
 }
 
+// After a Close and an Open the handle may name another object: no release is sent for it.
+TEST_F(ServerCursorTest, ACursorOfAnEarlierSessionSendsNoRelease) {
+  Start();
+  ServeFieldList(0);
+  smart_ptr<I_Cursor> cursor = Make(1);
+  mConnection->Close(true);
+  mConnection->Open();
+  cursor.reset();
+  EXPECT_EQ(Count(kCursor, kRelease), 0u);
+}
+
 TEST(CursorMethodTable, EverySlotOnceAndNoSharedIds) {
   EXPECT_EQ(MethodTableFault(osql::OC_Gen_Cursor::kMethods), nullptr);
   EXPECT_EQ(osql::OC_Gen_Cursor::kMethods[0].slot, 75u);
