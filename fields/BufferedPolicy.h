@@ -257,6 +257,54 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
     return OC_Gen_Field::FindInSelection69(std::move(inSelection), inMode);
   }
 
+  // I_Encryptable, guarded: a field with a server object asks it through its encryptable
+  // part (on the field's own handle); a local-only field sends nothing and gives its local
+  // answer. The keys go either way, and the other object of slots 18 and 19 is not looked at.
+  bool get_Property4() override {                                                   // 4
+    return mLocalOnly ? local::False() : OC_Gen_Encryptable::get_Property4();
+  }
+  bool get_Property5() override {                                                   // 5
+    return mLocalOnly ? local::False() : OC_Gen_Encryptable::get_Property5();
+  }
+  void Method6(smart_ptr<ByteBuffer> inKey) override {                              // 6
+    if (!mLocalOnly) OC_Gen_Encryptable::Method6(std::move(inKey));
+  }
+  bool Method7() override { return mLocalOnly ? local::False() : OC_Gen_Encryptable::Method7(); }  // 7
+  bool Method8() override { return mLocalOnly ? local::False() : OC_Gen_Encryptable::Method8(); }  // 8
+  void Method9(smart_ptr<ByteBuffer> inKey) override {                              // 9
+    if (!mLocalOnly) OC_Gen_Encryptable::Method9(std::move(inKey));
+  }
+  void Method10(smart_ptr<ByteBuffer> inKey) override {                             // 10
+    if (!mLocalOnly) OC_Gen_Encryptable::Method10(std::move(inKey));
+  }
+  void Method11(smart_ptr<ByteBuffer> inFirst, smart_ptr<ByteBuffer> inSecond) override {  // 11
+    if (!mLocalOnly) OC_Gen_Encryptable::Method11(std::move(inFirst), std::move(inSecond));
+  }
+  void Method12(smart_ptr<ByteBuffer> inKey) override {                             // 12
+    if (!mLocalOnly) OC_Gen_Encryptable::Method12(std::move(inKey));
+  }
+  void Method13(smart_ptr<ByteBuffer> inKey) override {                             // 13
+    if (!mLocalOnly) OC_Gen_Encryptable::Method13(std::move(inKey));
+  }
+  void Method14(smart_ptr<ByteBuffer> inKey) override {                             // 14
+    if (!mLocalOnly) OC_Gen_Encryptable::Method14(std::move(inKey));
+  }
+  void Method15(smart_ptr<ByteBuffer> inKey) override {                             // 15
+    if (!mLocalOnly) OC_Gen_Encryptable::Method15(std::move(inKey));
+  }
+  void Method16(smart_ptr<ByteBuffer> inFirst, smart_ptr<ByteBuffer> inSecond) override {  // 16
+    if (!mLocalOnly) OC_Gen_Encryptable::Method16(std::move(inFirst), std::move(inSecond));
+  }
+  void Method17(smart_ptr<ByteBuffer> inKey) override {                             // 17
+    if (!mLocalOnly) OC_Gen_Encryptable::Method17(std::move(inKey));
+  }
+  uint32_t Method18(I_Encryptable* inOther) override {                              // 18
+    return mLocalOnly ? local::Zero<uint32_t>() : OC_Gen_Encryptable::Method18(inOther);
+  }
+  uint32_t Method19(I_Encryptable* inOther) override {                              // 19
+    return mLocalOnly ? local::Zero<uint32_t>() : OC_Gen_Encryptable::Method19(inOther);
+  }
+
   // I_Connectable: one call sets every part of the value-policy group (here the field-stub
   // and encryptable parts; a kind with more parts adds its own).
   void put_Connection(smart_ptr<I_Connection> inConnection) override {              // 9

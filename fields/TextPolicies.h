@@ -105,7 +105,7 @@ class OC_String_BufferedPolicy : public OC_Gen_FldString,
   void put_TextEncoding(const String& inName) override;                              // 15
   void put_TextEncoding(const char* inName) override;                                // 16
   void Method17(int16_t inValue) override;                                           // 17
-  using OC_Gen_Encryptable::Method17;  // the encryptable slot of the same name
+  using OC_BufferedPolicy::Method17;  // the encryptable slot of the same name (guarded)
   bool get_Property18() override;                                                    // 18
   bool get_Property19() override;                                                    // 19
   bool get_Property20() override;                                                    // 20
