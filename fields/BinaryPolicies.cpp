@@ -13,9 +13,9 @@ void OC_FixedBinary_BufferedPolicy::LoadElement(I_Value& /*ioValue*/, const Bina
 }
 
 // The old bytes are freed and the element emptied before the new bytes are allocated.
-void OC_FixedBinary_BufferedPolicy::StoreElement(const I_Value& inValue, BinaryRecord& ioElement) {
+void OC_FixedBinary_BufferedPolicy::StoreElement(I_Value& ioValue, BinaryRecord& ioElement) {
   rows::FreePayload(ioElement);
-  const uint32_t length = inValue.get_Length();
+  const uint32_t length = ioValue.get_Length();
   if (length == 0 || mBinaryView == nullptr) return;
   auto* bytes = new uint8_t[length];
   ioElement = BinaryRecord{mBinaryView->get_Data(bytes, length), bytes};

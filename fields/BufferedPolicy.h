@@ -21,6 +21,7 @@
 #include "platform/schema/I_Database.h"
 #include "platform/schema/I_Table.h"
 #include "platform/sets/BitSet.h"
+#include "platform/values/I_Serializable.h"
 #include "platform/values/I_Value.h"
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
@@ -67,7 +68,7 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   bool get_HasRows() override { return mRows != nullptr; }                          // 96
   bool ReadValue(I_PacketRcv* inReply, bool inAdvance) override;                    // 97
   void WriteValue(I_PacketSnd* inRequest) override {                                // 98
-    WriteNullableSerializable(inRequest, mValue);
+    WriteNullableSerializable(inRequest, mValue, mOwnBytes);
   }
   void FirstRow() override { mRow = 0; }                                            // 99
   uint32_t LastRow() override { return mRow = mRowCount - 1; }                      // 100
@@ -341,7 +342,9 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   virtual void AfterValue() {}
   // One element into the value and back; the NULL state is handled around them.
   virtual void LoadElement(I_Value& ioValue, const T& inElement) = 0;
-  virtual void StoreElement(const I_Value& inValue, T& ioElement) = 0;
+  // StoreElement may read the value's own storage in place (begin), which is why it is not
+  // const; it changes nothing the value holds.
+  virtual void StoreElement(I_Value& ioValue, T& ioElement) = 0;
   // RecID and OID rows have no NULL state (and such a field keeps no changed or blank state).
   virtual bool KeepsNullState() const { return true; }
   // BLOB and picture fields send put_DefaultValue also when local-only.
@@ -366,6 +369,12 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
     return internal::CreateValue(KindCode(), NullableFlag(), database.get(), nullptr, true);
   }
   void ReInit() { Init(mOwner, mLocalOnly, mEnumTypeName); }
+  // The current value becomes the new value object, and its own-bytes part is looked up once
+  // here for every value read and written until the next one.
+  void TakeNewValue(smart_ptr<I_Value> inValue) {
+    mValue = std::move(inValue);
+    mOwnBytes = QueryAs<I_Serializable>(mValue.get());
+  }
   // The element of the current row, or null when there is none.
   T* CurrentElement() noexcept {
     return mRows != nullptr && mRow < mRowCount ? &mRows[mRow] : nullptr;
@@ -374,6 +383,9 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   bool mLocalOnly = false;
   I_Table* mOwner = nullptr;  // no reference held
   smart_ptr<I_Value> mValue;
+  // mValue's I_Serializable part, or null: no reference of its own, so it is valid exactly as
+  // long as mValue holds the same object. Only TakeNewValue changes either.
+  I_Serializable* mOwnBytes = nullptr;
   smart_ptr<I_Value> mOldValue;
   smart_ptr<I_Value> mDefaultValue;
   String mDefaultExpression;
@@ -405,8 +417,7 @@ void OC_BufferedPolicy<T>::Init(I_Table* inOwner, bool inLocalOnly, const String
   mLocalOnly = inLocalOnly;
   if (&inEnumTypeName != &mEnumTypeName) mEnumTypeName = inEnumTypeName;
   BeforeValue();
-  smart_ptr<I_Value> value = MakeValue();
-  mValue = std::move(value);
+  TakeNewValue(MakeValue());
   AfterValue();
   mOldValue.reset();
 }
@@ -450,7 +461,7 @@ void OC_BufferedPolicy<T>::FreeRows() {
 
 template <class T>
 bool OC_BufferedPolicy<T>::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
-  ReadSerializableInto(inReply, mValue);
+  ReadSerializableInto(inReply, mValue, mOwnBytes);
   StoreRow();
   if (inAdvance) NextRow();
   return false;

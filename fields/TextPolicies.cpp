@@ -34,17 +34,22 @@ void OC_String_BufferedPolicy::LoadElement(I_Value& ioValue, const StringValue& 
   }
 }
 
-// The block is sized from the text in the form it is copied in: bytes of the single-byte
-// text, or UTF-16 units, never from the character count of the other form. The old copy is
-// freed and the element emptied before the new copy is allocated.
-void OC_String_BufferedPolicy::StoreElement(const I_Value& inValue, StringValue& ioElement) {
+// The text is copied from the value's own block (begin), in the form the value holds it, with
+// no String made on the way. The row's block is sized from the text in that form: bytes of
+// single-byte text, or UTF-16 units, never from the character count of the other form. The
+// old copy is freed and the element emptied before the new copy is allocated.
+void OC_String_BufferedPolicy::StoreElement(I_Value& ioValue, StringValue& ioElement) {
   rows::FreePayload(ioElement);
-  const String text = inValue.get_String(-1);
-  const uint32_t units = text.length();
-  if (inValue.get_IsSingleByte()) {
-    ioElement = StringValue{1, units, CopyOfUnits(text.c_strA(), units)};
+  const uint32_t units = ioValue.get_Length();
+  const bool singleByte = ioValue.get_IsSingleByte();
+  const char* block = units != 0 ? ioValue.begin() : nullptr;
+  if (singleByte) {
+    static const char kNone[1] = {0};
+    ioElement = StringValue{1, units, CopyOfUnits(block != nullptr ? block : kNone, units)};
   } else {
-    ioElement = StringValue{0, units, CopyOfUnits(text.c_str(), units)};
+    static const char16_t kNone[1] = {0};
+    const auto* text = block != nullptr ? reinterpret_cast<const char16_t*>(block) : kNone;
+    ioElement = StringValue{0, units, CopyOfUnits(text, units)};
   }
 }
 

@@ -107,6 +107,24 @@ TEST_F(FieldValuesTest, AValueNotPresentLeavesTheValueAndStillStoresIt) {
   EXPECT_EQ(field->get_Value()->get_Long(), 42);
 }
 
+// A new value object (here from a change of the nullable flag) brings its own own-bytes part:
+// what is read afterwards lands in the new value, and a write sends the new value's bytes.
+TEST_F(FieldValuesTest, ValuesAreReadAndWrittenThroughTheCurrentValueObject) {
+  for (uint32_t code : {kTypeLong, kTypeVarChar}) {
+    SCOPED_TRACE(code);
+    smart_ptr<I_Buffered_Field> field = WithRows(code, false);
+    const I_Value* first = field->get_Value().get();
+    field->put_CachedNullable(true);  // the first value object is let go
+    ASSERT_NE(field->get_Value().get(), first);
+    const Bytes own = code == kTypeLong ? Bytes{0x00, 0x00, 0x00, 0x2A}
+                                        : Bytes{0x00, 0x00, 0x00, 0x02, 0x01, '4', '2'};
+    ReplyOf reply(Join({{0x01, 0x00}, own}));
+    field->ReadValue(reply.get(), false);
+    EXPECT_EQ(field->get_Value()->get_Long(), 42);
+    EXPECT_EQ(Written(*field), Join({{0x01, 0x00}, own}));
+  }
+}
+
 // The BLOB form: NULL flag, then a u32 length and the bytes, each its own parameter.
 TEST_F(FieldValuesTest, ABlobTravelsInTheBlobFormStraightFromTheRow) {
   for (uint32_t code : {kTypeBlob, kTypePicture}) {
