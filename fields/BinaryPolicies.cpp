@@ -12,13 +12,15 @@ void OC_FixedBinary_BufferedPolicy::LoadElement(I_Value& /*ioValue*/, const Bina
   if (mBinaryView != nullptr) mBinaryView->put_Data(inElement.mBytes, inElement.mLength);
 }
 
-// The old bytes are freed and the element emptied before the new bytes are allocated.
+// An empty value leaves no bytes in the row; others go into the row's block when they fit.
 void OC_FixedBinary_BufferedPolicy::StoreElement(I_Value& ioValue, BinaryRecord& ioElement) {
-  rows::FreePayload(ioElement);
   const uint32_t length = ioValue.get_Length();
-  if (length == 0 || mBinaryView == nullptr) return;
-  auto* bytes = new uint8_t[length];
-  ioElement = BinaryRecord{mBinaryView->get_Data(bytes, length), bytes};
+  if (length == 0 || mBinaryView == nullptr) {
+    rows::FreePayload(ioElement);
+    return;
+  }
+  uint8_t* bytes = rows::RoomFor(ioElement, length);
+  ioElement.mLength = mBinaryView->get_Data(bytes, length);
 }
 
 void OC_Array_BufferedPolicy::AfterValue() {
@@ -46,11 +48,12 @@ bool OC_Blob_BufferedPolicy::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
       throw xConnectionError(err::kMalformedFrame, message, nullptr);
     }
     if (BinaryRecord* element = CurrentElement()) {
-      rows::FreePayload(*element);
-      if (length != 0) {
-        std::unique_ptr<uint8_t[]> bytes(new uint8_t[length]);
-        inReply->ReadBytes(bytes.get(), length);
-        *element = BinaryRecord{length, bytes.release()};
+      if (length == 0) {
+        rows::FreePayload(*element);
+      } else {
+        // The length was checked against the reply: the read cannot fall short.
+        inReply->ReadBytes(rows::RoomFor(*element, length), length);
+        element->mLength = length;
       }
     } else if (length != 0) {
       std::unique_ptr<uint8_t[]> passed(new uint8_t[length]);
