@@ -1,8 +1,6 @@
 // The binary kinds' rows and the Array value's parameters.
 #include "fields/BinaryPolicies.h"
 
-#include <memory>
-
 #include "fields/TextPolicies.h"
 #include "runtime/errors/Errors.h"
 
@@ -55,9 +53,8 @@ bool OC_Blob_BufferedPolicy::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
         inReply->ReadBytes(rows::RoomFor(*element, length), length);
         element->mLength = length;
       }
-    } else if (length != 0) {
-      std::unique_ptr<uint8_t[]> passed(new uint8_t[length]);
-      inReply->ReadBytes(passed.get(), length);
+    } else {
+      inReply->ReadBytes(nullptr, length);  // no row to keep them: passed over
     }
   }
   // The value's NULL state follows the flag, also in a local-only field.
