@@ -3,8 +3,9 @@
 // each owns. A zero-filled element is an empty one ({0, none}).
 //
 // A record's bytes or text belong to its element: StoreRow replaces them (in the element's
-// own block when they fit in it) and FreeRows frees them. A text keeps its length in units (bytes for single-byte text, UTF-16 units otherwise)
-// beside its terminating zero, so an embedded zero does not cut it short.
+// own block when they fit in it) and FreeRows frees them. A text keeps its length in units
+// (bytes for single-byte text, UTF-16 units otherwise) beside its terminating zero, so an
+// embedded zero does not cut it short.
 #pragma once
 
 #include <cstdint>
