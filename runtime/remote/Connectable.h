@@ -89,10 +89,11 @@ struct StubRegistryTraits<I_Connectable*> {
   }
 };
 
-// Cuts an object off its server object for good: every connectable part of it (reached through
-// the object's put_Connection, which gives all of its parts the same connection) drops its
-// connection, and every remote call through any of them is refused with xFeatureError 0xA000
-// naming inRefusal (a static text); nothing is sent to the handle, not even a release.
+// Cuts an object off its server object for good: every connectable part that the object's
+// put_Connection called through ioObject reaches (for most objects all of them; an object whose
+// parts take their connection in groups needs one call per group) drops its connection, and
+// every remote call through any of them is refused with xFeatureError 0xA000 naming inRefusal
+// (a static text); nothing is sent to the handle, not even a release.
 void CutOff(I_Connectable& ioObject, const char* inRefusal) noexcept;
 
 // The connectable part of one of this library's proxies (the part the object answers for

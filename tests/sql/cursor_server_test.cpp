@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/schema/I_Link.h"
 #include "platform/sets/ArraySet.h"
+#include "platform/values/ValueTypes.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/rows/PacketCache.h"
 #include "tests/sql/cursor_fixture.h"
@@ -231,6 +234,45 @@ TEST_F(ServerCursorTest, AFieldKeptAfterItsCursorDiesIsCutOff) {
   field.reset();
   for (const peer::Request& request : mMethods.Requests()) {
     EXPECT_NE(request.target, 0x301u) << "nothing went to the released field's handle";
+  }
+}
+
+// An object-pointer field is a field, a link and an object pointer at once, and the connection
+// of each of these parts is set on its own: a kept one is cut off in every part.
+TEST_F(ServerCursorTest, AKeptObjectPointerFieldIsCutOffInEveryPart) {
+  Start();
+  mMethods.OnCoded(kCursor, kFieldList, [](peer::ParamReader&, peer::ParamWriter& outReply) {
+    outReply.U16(1).U16(0).U32(0);
+    FieldDesc pointer = LongDesc("p", 1, 0x303);
+    pointer.type = kTypeObjectPtr;
+    peer::WriteFieldDescription(outReply, pointer, 0x378, true);
+    return uint32_t{9};
+  });
+  smart_ptr<I_Cursor> cursor = Make(1);
+  smart_ptr<I_Field> field = cursor->get_Field(String("p"));
+  ASSERT_NE(field, nullptr);
+  smart_ptr<I_Link> link(static_cast<I_Link*>(field->QueryInterface(I_Link::kInterfaceId)));
+  ASSERT_NE(link, nullptr);
+  cursor.reset();
+
+  struct Case {
+    const char* part;
+    std::function<void()> call;
+  };
+  const std::vector<Case> cases = {
+      {"field", [&] { field->get_IsReadOnly(); }},
+      {"link", [&] { link->get_Exists(); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.part);
+    const xException error = Raised(test.call);
+    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), "field of a closed cursor");
+  }
+  link.reset();
+  field.reset();
+  for (const peer::Request& request : mMethods.Requests()) {
+    EXPECT_NE(request.target, 0x303u) << "nothing went to the released field's handle";
   }
 }
 
