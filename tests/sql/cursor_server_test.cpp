@@ -3,13 +3,16 @@
 // error, its proxy arguments, and what its end leaves of the fields the application holds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/schema/I_Link.h"
 #include "platform/sets/ArraySet.h"
+#include "fields/OC_Gen_Field.h"
 #include "platform/values/ValueTypes.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/rows/PacketCache.h"
@@ -273,6 +276,46 @@ TEST_F(ServerCursorTest, AKeptObjectPointerFieldIsCutOffInEveryPart) {
   field.reset();
   for (const peer::Request& request : mMethods.Requests()) {
     EXPECT_NE(request.target, 0x303u) << "nothing went to the released field's handle";
+  }
+}
+
+// A field in use on another thread while its cursor dies: each call either ran before the
+// cursor's end or is refused; none reaches the field's handle once the cursor was released.
+TEST_F(ServerCursorTest, AFieldInUseOnAnotherThreadWhileItsCursorDies) {
+  Start();
+  ServeFieldList(0);
+  mMethods.On(0x301, OC_Gen_Field::kGetIsReadOnly,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Bool(false); });
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    smart_ptr<I_Cursor> cursor = Make(1);
+    smart_ptr<I_Field> field = cursor->get_Field(String("a"));
+    ASSERT_NE(field, nullptr);
+    std::atomic<bool> started{false};
+    std::string fault;
+    std::thread user([&] {
+      for (int call = 0; call < 200; ++call) {
+        try {
+          field->get_IsReadOnly();
+        } catch (const xException& error) {
+          if (error.get_ErrorString().toUtf8() != "field of a closed cursor") {
+            fault = error.get_ErrorString().toUtf8();
+          }
+          return;
+        }
+        started = true;
+      }
+    });
+    while (!started) std::this_thread::yield();
+    cursor.reset();
+    user.join();
+    EXPECT_EQ(fault, "");
+  }
+  bool released = false;
+  for (const peer::Request& request : mMethods.Requests()) {
+    if (request.target == kCursor && request.command == kRelease) released = true;
+    if (request.target == kCursor && request.command == kFieldList) released = false;
+    EXPECT_FALSE(released && request.target == 0x301u) << "a request after the release";
   }
 }
 
