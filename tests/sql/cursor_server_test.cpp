@@ -182,12 +182,24 @@ TEST_F(ServerCursorTest, RefusesNullArgumentsBeforeSending) {
   Start();
   ServeFieldList(0);
   smart_ptr<I_Cursor> cursor = Make(1);
+  // A proxy of this library on another connection names no object of this one.
+  smart_ptr<test::FakeConnection> elsewhere(new test::FakeConnection);
+  ReplyOf empty(ClientReply{}.Write(elsewhere->mServerVersion), 0x35F);
+  smart_ptr<I_Cursor> other = osql::MakeCursorProxy(
+      0, smart_ptr<I_Connection>(elsewhere.get()), nullptr, 1, 1, empty.get());
+  smart_ptr<I_Table> otherTable(other.get());
   struct Case {
     const char* name;
     std::function<void()> call;
     const char* message;
   };
   const std::vector<Case> cases = {
+      {"put_Property82 foreign", [&] { cursor->put_Property82(otherTable); },
+       "inTable belongs to another connection"},
+      {"put_Property93 foreign", [&] { cursor->put_Property93(otherTable); },
+       "inTable belongs to another connection"},
+      {"put_Property94 foreign", [&] { cursor->put_Property94(other); },
+       "inCursor belongs to another connection"},
       {"put_Property82", [&] { cursor->put_Property82(nullptr); }, "inTable == null"},
       {"put_Property93", [&] { cursor->put_Property93(nullptr); }, "inTable == null"},
       {"put_Property94", [&] { cursor->put_Property94(nullptr); }, "inCursor == null"},
