@@ -313,6 +313,7 @@ TEST_F(ServerCursorTest, AFieldInUseOnAnotherThreadWhileItsCursorDies) {
           if (error.get_ErrorString().toUtf8() != "field of a closed cursor") {
             fault = error.get_ErrorString().toUtf8();
           }
+          started = true;
           return;
         }
         started = true;
