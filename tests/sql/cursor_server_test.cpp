@@ -269,6 +269,7 @@ TEST_F(ServerCursorTest, AKeptObjectPointerFieldIsCutOffInEveryPart) {
   smart_ptr<I_Link> link(static_cast<I_Link*>(field->QueryInterface(I_Link::kInterfaceId)));
   ASSERT_NE(link, nullptr);
   cursor.reset();
+  EXPECT_EQ(mConnection->get_StubRegistry()->Find(0x303), nullptr);
 
   struct Case {
     const char* part;
