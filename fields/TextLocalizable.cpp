@@ -7,10 +7,11 @@ namespace zel {
 namespace {
 
 // One String for every text field of the process, made on first use (the runtime guards a
-// concurrent first call), so that it never precedes the string services it needs.
+// concurrent first call), so that it never precedes the string services it needs, and kept to
+// the end of the process, so that no order of static destruction matters.
 const String& TextEncodingName() {
-  static const String sName(u"UTF-16");
-  return sName;
+  static const String* const sName = new String(u"UTF-16");
+  return *sName;
 }
 
 }  // namespace

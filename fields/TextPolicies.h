@@ -11,8 +11,8 @@
 #include "fields/OC_Gen_FieldKinds.h"
 #include "platform/pictures/MemoryBlock.h"
 #include "platform/values/ValueTypes.h"
-#include "runtime/remote/LocalBodies.h"
 #include "runtime/locale/Localizable.h"
+#include "runtime/remote/LocalBodies.h"
 
 namespace zel {
 
