@@ -13,7 +13,8 @@
 namespace zel::pictures {
 namespace {
 
-constexpr tmsize_t kTiffLargestAllocation = tmsize_t{256} << 20;
+// As large as the raster of the largest allowed picture.
+constexpr tmsize_t kTiffLargestAllocation = tmsize_t{128} << 20;
 // Written strips hold this many rows: JPEG compression wants a multiple of 16.
 constexpr uint32_t kRowsPerStrip = 64;
 

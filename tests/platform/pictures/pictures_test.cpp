@@ -11,6 +11,7 @@
 
 #include "platform/pictures/DibLayout.h"
 #include "platform/pictures/Pictures.h"
+#include "tests/platform/pictures/largest_allocation.h"
 #include "tests/platform/pictures/picture_samples.h"
 #include "tests/support/temp_folder.h"
 
@@ -235,7 +236,8 @@ TEST(Pictures, BitMasksOf32BitsAreRead) {
                            0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0,
                            0,  0, 0xFF, 0, 0x11, 0x22, 0x33, 0, 0x44, 0x55, 0x66, 0};
   std::memcpy(dib->Bytes(), bytes, sizeof bytes);
-  const DibView view = View(ConvertAny2DIB(dib->Bytes(), uint32_t(dib->Size())).get());
+  DIBHandle read = ConvertAny2DIB(dib->Bytes(), uint32_t(dib->Size()));
+  const DibView view = View(read.get());
   ASSERT_EQ(view.width, 2u);
   EXPECT_EQ(view.At(0, 0), (BGR{0x33, 0x22, 0x11}));
   EXPECT_EQ(view.At(1, 0), (BGR{0x66, 0x55, 0x44}));
@@ -390,7 +392,8 @@ void AddChunk(Bytes& ioPng, const char* inType, const Bytes& inData) {
 }
 
 // Headers that ask for pictures of billions of pixels, with a few bytes behind them: each is
-// refused before its bitmap would be made.
+// refused before its bitmap would be made. So is a PICT of allowed dimensions whose rows could
+// not fit in its bytes.
 TEST(Pictures, HostileDimensionsGiveNull) {
   Bytes jpeg = Jpeg(MakeDib24(8, 8).get());
   for (size_t i = 0; i + 8 < jpeg.size(); ++i)
@@ -429,9 +432,17 @@ TEST(Pictures, HostileDimensionsGiveNull) {
     PutBE16(pict, at + 2, 4095);
   }
   PutBE16(pict, 46, 0x8000 | 16380);
-  const std::pair<const char*, Bytes> kCases[] = {
-      {"jpeg", jpeg}, {"png", png}, {"tiff", tiff}, {"dib", dib}, {"bmp", bmp}, {"pict", pict}};
-  for (const auto& [name, bytes] : kCases) EXPECT_FALSE(Any(bytes)) << name;
+  Bytes shortPict = pict;
+  for (size_t at : {6, 32, 52, 96, 104}) PutBE16(shortPict, at, 8000);  // 4095 x 8000: allowed
+  ASSERT_TRUE(pictures::DimensionsAllowed(4095, 8000));
+  const std::pair<const char*, Bytes> kCases[] = {{"jpeg", jpeg}, {"png", png},   {"tiff", tiff},
+                                                  {"dib", dib},   {"bmp", bmp},   {"pict", pict},
+                                                  {"pict of rows beyond its bytes", shortPict}};
+  for (const auto& [name, bytes] : kCases) {
+    ResetLargestArray();
+    EXPECT_FALSE(Any(bytes)) << name;
+    EXPECT_LT(LargestArray(), size_t{1} << 20) << name;
+  }
 }
 
 // Bitmaps the encoders cannot read: each answers false and leaves its results empty.
