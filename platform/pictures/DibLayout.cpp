@@ -84,11 +84,10 @@ bool DibReader::Open(const uint8_t* inBytes, size_t inSize, size_t inPixelOffset
     mPaletteCount = colorsUsed ? colorsUsed : most;
   } else if (bits == 24 || bits == 32) {
     if (compression == kBiBitfields && bits == 32) {
-      // The masks follow a 40-byte header; the later headers hold them.
-      if (headerSize == kDibHeaderSize) {
-        if (inSize < kDibHeaderSize + 12) return false;
-        tableAt += 12;
-      }
+      // The masks follow a 40-byte header; the later headers (52 bytes and more) hold them.
+      if (headerSize == kDibHeaderSize) tableAt += 12;
+      else if (headerSize < kDibHeaderSize + 12) return false;
+      if (inSize < kDibHeaderSize + 12) return false;
       for (int i = 0; i < 3; ++i) mMasks[i] = GetLE32(inBytes + kDibHeaderSize + 4 * i);
       for (uint32_t mask : mMasks)
         if (!MaskUsable(mask)) return false;

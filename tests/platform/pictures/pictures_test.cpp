@@ -464,6 +464,8 @@ TEST(Pictures, EncodersRefuseBitmapsTheyCannotRead) {
       {"height of the lowest i32", withHeader([](uint8_t* h) { h[8] = h[9] = h[10] = 0, h[11] = 0x80; })},
       {"header of 39", withHeader([](uint8_t* h) { h[0] = 39; })},
       {"more colours than 8 bits hold", withHeader([](uint8_t* h) { h[14] = 8, h[33] = 2; })},
+      // A 43-byte header of 32 bits with masks, the block ending inside the masks (a fuzz find).
+      {"masks past a 43-byte header", withHeader([](uint8_t* h) { h[0] = 43, h[14] = 32, h[16] = 3; }, 104 - 51)},
   };
   for (const auto& [name, dib] : kCases) {
     SCOPED_TRACE(name);
