@@ -337,6 +337,62 @@ TEST_F(PictureDecoders, GraphicsMagickReadsEveryForm) {
   }
 }
 
+// Files another program wrote, from a PPM of the sample picture: every form reads, the
+// lossless ones pixel for pixel.
+TEST_F(PictureDecoders, FilesGraphicsMagickWroteRead) {
+  Need("gm");
+  constexpr uint32_t kWidth = 45;
+  constexpr uint32_t kHeight = 17;
+  Bytes ppm;
+  const std::string head = "P6\n" + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n255\n";
+  ppm.assign(head.begin(), head.end());
+  for (uint32_t y = 0; y < kHeight; ++y)
+    for (uint32_t x = 0; x < kWidth; ++x) {
+      const BGR p = SamplePixel(x, y);
+      ppm.insert(ppm.end(), {p.r, p.g, p.b});
+    }
+  WriteFile(mFolder / "sample.ppm", ppm);
+  struct Case {
+    const char* options;
+    const char* file;
+    bool lossless;
+  };
+  const Case kCases[] = {
+      {"-quality 90", "a.jpg", false},
+      {"-interlace Line -quality 90", "progressive.jpg", false},
+      {"-colorspace Gray", "grey.jpg", false},
+      {"", "a.png", true},
+      {"-matte", "alpha.png", true},
+      {"-depth 16", "deep.png", true},
+      {"", "a.bmp", true},
+      {"", "BMP3:v3.bmp", true},
+      {"-compress LZW", "lzw.tif", true},
+      {"-compress None", "plain.tif", true},
+      {"-compress JPEG", "jpeg.tif", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.file);
+    const std::string file = c.file;
+    const std::string name = file.substr(file.find(':') + 1);
+    const std::string target = file.find(':') == std::string::npos ? Path(c.file) : file.substr(0, file.find(':') + 1) + Path(name.c_str());
+    ASSERT_EQ(RunCommand(std::string("gm convert '") + Path("sample.ppm") + "' " + c.options + " '" + target + "'",
+                         mFolder / "log"),
+              0)
+        << Output("log");
+    DIBHandle dib = Any(ReadFile(mFolder / name));
+    const DibView view = View(dib.get());
+    ASSERT_EQ(view.width, kWidth);
+    ASSERT_EQ(view.height, kHeight);
+    if (std::string(c.options).find("Gray") != std::string::npos) continue;  // grey: dimensions only
+    if (c.lossless) {
+      ExpectSample(view, kWidth, kHeight);
+    } else {
+      DIBHandle sample = MakeDib24(kWidth, kHeight);
+      EXPECT_LT(MeanDifference(View(sample.get()), view), 8.0);
+    }
+  }
+}
+
 // Damaged and truncated pictures of every kind give null.
 TEST(Pictures, DamagedAndTruncatedPicturesGiveNull) {
   DIBHandle dib = MakeDib24(40, 30);
