@@ -143,17 +143,6 @@ DibView View(const MemoryBlock* inDIB) {
   return view;
 }
 
-int LargestDifference(const DibView& inA, const DibView& inB) {
-  int largest = 0;
-  for (uint32_t y = 0; y < std::min(inA.height, inB.height); ++y)
-    for (uint32_t x = 0; x < std::min(inA.width, inB.width); ++x) {
-      const BGR a = inA.At(x, y);
-      const BGR b = inB.At(x, y);
-      largest = std::max({largest, std::abs(a.b - b.b), std::abs(a.g - b.g), std::abs(a.r - b.r)});
-    }
-  return largest;
-}
-
 void WriteFile(const std::filesystem::path& inPath, const Bytes& inBytes) {
   std::ofstream(inPath, std::ios::binary)
       .write(reinterpret_cast<const char*>(inBytes.data()), static_cast<std::streamsize>(inBytes.size()));

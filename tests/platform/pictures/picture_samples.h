@@ -45,9 +45,6 @@ struct DibView {
 // compression, positive height and exactly the rows' bytes after the header.
 DibView View(const MemoryBlock* inDIB);
 
-// The largest difference of one channel between two bitmaps' pixels.
-int LargestDifference(const DibView& inA, const DibView& inB);
-
 void WriteFile(const std::filesystem::path& inPath, const Bytes& inBytes);
 Bytes ReadFile(const std::filesystem::path& inPath);
 // True when the named program is on the PATH.
