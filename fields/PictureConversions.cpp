@@ -1,6 +1,5 @@
 // A picture field's bytes converted to and from packed bitmaps by the platform's picture
 // services (PICT, JPEG and TIFF files), and the bitmap's memory block stored as it is.
-#if defined(OSTRANA_PICTURE_CONVERSIONS)
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -61,5 +60,3 @@ bool OC_Picture_BufferedPolicy::PutDIB(DIBHandle inDIB, uint32_t inFormat, uint1
 }
 
 }  // namespace zel
-
-#endif  // OSTRANA_PICTURE_CONVERSIONS

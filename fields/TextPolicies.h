@@ -130,21 +130,17 @@ class OC_Picture_BufferedPolicy : public OC_Picture_imp_For_BufferedPolicy,
     static_cast<OC_Gen_FldPicture&>(*this).OC_Connectable_Imp::put_RemoteID(inRemoteID);
   }
 
-#if defined(OSTRANA_PICTURE_CONVERSIONS)
   // The current row's bytes converted to a packed bitmap; null when there are none or they
   // are no picture.
   DIBHandle GetDIB() override;                                                      // 7
-#endif
   // Format 20 only: the current row's own bytes and their length (left as they were when
   // there are none).
   bool GetData(int32_t inFormat, uint32_t inUnused, const uint8_t** outBytes,
                uint32_t* outLength) override;                                       // 8
-#if defined(OSTRANA_PICTURE_CONVERSIONS)
   // Formats 1, 20 and 21 convert the bitmap and store the file (false when the conversion
   // or the store fails); format 10 stores the block's bytes as they are, with the block
   // locked only for the copy. A block of 4 GiB or more does not fit a row and is refused.
   bool PutDIB(DIBHandle inDIB, uint32_t inFormat, uint16_t inQuality) override;     // 9
-#endif
   // Format 20 only: stores the inLength bytes at inData (false when the store fails).
   bool PutData(const void* inData, uint32_t inLength, uint32_t inUnused1, uint32_t inUnused2,
                int32_t inFormat) override;                                          // 10

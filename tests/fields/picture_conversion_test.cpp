@@ -1,8 +1,5 @@
 // A picture field's bitmaps: PutDIB by format (a raw block byte for byte, JPEG, TIFF and PICT
 // files through the platform's conversions) and GetDIB back, the block unlocked on every path.
-// Built with the platform's picture services only (OSTRANA_PICTURE_CONVERSIONS).
-#if defined(OSTRANA_PICTURE_CONVERSIONS)
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -147,5 +144,3 @@ TEST_F(PictureConversionTest, GetDIBOfAnEmptyOrDamagedPictureIsNull) {
 
 }  // namespace
 }  // namespace zel::test
-
-#endif  // OSTRANA_PICTURE_CONVERSIONS
