@@ -72,6 +72,7 @@ void DynamicBuffer::AppendRecord() {
   });
   ForEachField([](I_Buffered_Field& ioField) { ioField.put_IsChanged(false); });
   ++mRecordCount;
+  if (record > mWindowStart) mRowsHeld = std::max(mRowsHeld, record - mWindowStart);
   mCurrent = mPosition = record;
   mLoaded = true;
   mPrepared = false;

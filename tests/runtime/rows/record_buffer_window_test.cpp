@@ -53,6 +53,40 @@ TEST_F(RecordBufferWindow, NextFromTheLastRowSendsTheWindowEndOrTheKey) {
   }
 }
 
+// 300 records in windows of 256: the last window holds 44 rows, and the rows after them hold
+// what the window before left there. Moving on past record 300 ends the set; every move is
+// counted, so a buffer that kept answering cannot hold the test up.
+TEST_F(RecordBufferWindow, AShortLastWindowEndsAtItsLastRow) {
+  constexpr uint32_t kCount = 300;
+  constexpr uint32_t kWindow = 256;
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "by key" : "by record number");
+    Serve(RecordSet(kCount, byKey));
+    smart_ptr<DynamicBuffer> buffer = MakeBuffer(kCount, kWindow, byKey);
+    uint32_t seen = 0;
+    for (bool more = buffer->First(); more && seen <= kCount + 5; more = buffer->Next()) {
+      ++seen;
+      ASSERT_EQ(Shown(), seen) << "only rows that arrived are shown";
+    }
+    EXPECT_EQ(seen, kCount);
+    EXPECT_EQ(buffer->get_CurrentRecord(), kCount);
+    EXPECT_TRUE(buffer->get_IsEOF());
+    const uint32_t base = byKey ? 1000 : 0;
+    EXPECT_EQ(Fetches(), (FetchList{{102, 0, kWindow}, {110, base + kWindow, kWindow},
+                                    {110, base + kCount, kWindow}}))
+        << "the next window goes on from the last row that arrived";
+    // Once more from the last window, reached from the end.
+    mRows.ClearSeen();
+    ASSERT_TRUE(buffer->Last());
+    EXPECT_EQ(Shown(), kCount);
+    EXPECT_FALSE(buffer->Next());
+    EXPECT_EQ(buffer->get_CurrentRecord(), kCount);
+    EXPECT_FALSE(buffer->GoToRecord(kCount + 1)) << "a record whose row did not arrive";
+    EXPECT_EQ(buffer->get_CurrentRecord(), kCount);
+    EXPECT_EQ(FieldFaults(), 0u);
+  }
+}
+
 TEST_F(RecordBufferWindow, AWindowOfOneRowFetchesOnEveryMove) {
   Serve(RecordSet(5));
   smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 1);
@@ -156,6 +190,21 @@ TEST_F(RecordBufferWindow, AppendingTakesTheNextRowOrOpensTheNextWindow) {
   EXPECT_EQ(mFakes[2]->RowText(2), "") << "a field not set is blank";
   EXPECT_FALSE(mFakes[1]->get_IsChanged());
   EXPECT_EQ(buffer->PrepareNewRecord(), 8u);
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
+// A record appended after the rows of a short window is one of the window's records.
+TEST_F(RecordBufferWindow, ARecordAppendedToAShortWindowIsReachedWithoutARequest) {
+  Serve(RecordSet(6));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(6, 4);
+  ASSERT_TRUE(buffer->Last());  // records 5 and 6 in rows 1 and 2
+  mFakes[1]->SetValue("70");
+  buffer->AppendRecord();  // record 7, row 3
+  ASSERT_TRUE(buffer->Prev());
+  ASSERT_TRUE(buffer->Next());
+  EXPECT_EQ(buffer->get_CurrentRecord(), 7u);
+  EXPECT_EQ(Shown(), 7u);
+  EXPECT_EQ(Fetches(), (FetchList{{108, 2, 4}}));
   EXPECT_EQ(FieldFaults(), 0u);
 }
 
