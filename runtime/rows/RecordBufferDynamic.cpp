@@ -122,10 +122,13 @@ uint32_t DynamicBuffer::KeyAt(bool inLastRow) {
   if (inLastRow) {
     // The column's last row may hold what an earlier window left there: the key is read from
     // the row of the window's last record.
-    const uint32_t row = RowOfRecord(mWindowStart + RecordsHeld());
-    if (row == 0) return 0;
-    key.GoToRow(row - 1);
-    key.LoadRow();
+    // A window that holds no record leaves the key of the record shown last.
+    if (const uint32_t held = RecordsHeld(); held != 0) {
+      const uint32_t row = RowOfRecord(mWindowStart + held);
+      if (row == 0) return 0;
+      key.GoToRow(row - 1);
+      key.LoadRow();
+    }
   } else {
     key.FirstRow();
   }

@@ -71,7 +71,7 @@ class DynamicBuffer : public RecordBuffer_Imp {
   void ClearWindow();
   bool IsFree(uint32_t inRow) const;
   // Where a key-navigated fetch goes on from: the first field's RecID at its first row, or at
-  // the last row that holds a record of the window.
+  // the last row that holds a record of the window (the record shown last when none does).
   uint32_t KeyAt(bool inLastRow);
   // The records the window holds: its rows that hold one, less the free rows.
   uint32_t RecordsHeld() const;

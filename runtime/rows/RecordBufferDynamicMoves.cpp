@@ -46,9 +46,10 @@ bool DynamicBuffer::Next() {
     mPositioned = true;
     return true;
   }
-  // Past the window's last record; a window that holds none has nothing to go on from.
-  if (mFields == nullptr || mFields->get_Count() == 0 || held == 0) return false;
-  const uint32_t last = mWindowStart + held;
+  if (mFields == nullptr || mFields->get_Count() == 0) return false;
+  // The rows after the window's last record; a window that a fetch left empty goes on from the
+  // record shown last.
+  const uint32_t last = held != 0 ? mWindowStart + held : mCurrent;
   const uint32_t from = mNavigateByKey ? KeyAt(true) : last;
   if (!Refetch(kNext, from)) return false;  // the position keeps its step
   // The rows that arrived are the records after the window's last one.

@@ -87,6 +87,30 @@ TEST_F(RecordBufferWindow, AShortLastWindowEndsAtItsLastRow) {
   }
 }
 
+// Past the end the window is empty; the next Next asks again from the record shown last, and
+// finds a record the set has gained since.
+TEST_F(RecordBufferWindow, NextPastTheEndAsksAgainFromTheLastRecord) {
+  for (uint32_t window : {1u, 4u}) {
+    for (bool byKey : {false, true}) {
+      SCOPED_TRACE(std::to_string(window) + (byKey ? " by key" : " by record number"));
+      Serve(RecordSet(3, byKey));
+      smart_ptr<DynamicBuffer> buffer = MakeBuffer(3, window, byKey);
+      ASSERT_TRUE(buffer->Last());
+      EXPECT_FALSE(buffer->Next());
+      EXPECT_FALSE(buffer->Next());
+      mRows.Add(kRecordSet, RecordSet(4, byKey));
+      buffer->put_RecordCount(4);
+      ASSERT_TRUE(buffer->Next());
+      EXPECT_EQ(buffer->get_CurrentRecord(), 4u);
+      EXPECT_EQ(Shown(), 4u);
+      const uint32_t from = byKey ? 1003 : 3;
+      EXPECT_EQ(Fetches(), (FetchList{{108, window == 1 ? 1u : 3u, window}, {110, from, window},
+                                      {110, from, window}, {110, from, window}}));
+      EXPECT_EQ(FieldFaults(), 0u);
+    }
+  }
+}
+
 TEST_F(RecordBufferWindow, AWindowOfOneRowFetchesOnEveryMove) {
   Serve(RecordSet(5));
   smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 1);
