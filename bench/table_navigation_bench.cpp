@@ -2,10 +2,10 @@
 // FirstRecord, then NextRecord through every row, on a table proxy made by its maker. The
 // table's record buffer fetches windows of one row (the rows per page the table gives it);
 // windows of 16 and 256 rows, from a table that gives its buffer more, show what the window
-// buys (256 leaves a last window of 16 rows, which ends the pass at its last row). The limit is the bare round trip of
-// the same connection (a ping): each window costs at least one. Reported: rows per round trip
-// (a pass also spends one round trip learning there is no row after the last), and the time
-// of a window's round trip over the ping's (1 is the limit).
+// buys (256 leaves a last window of 16 rows, which ends the pass at its last row). The limit
+// is the bare round trip of the same connection (a ping): each window costs at least one.
+// Reported: rows per round trip (a pass also spends one round trip learning there is no row
+// after the last), and the time of a window's round trip over the ping's (1 is the limit).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
