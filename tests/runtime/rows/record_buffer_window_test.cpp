@@ -170,6 +170,21 @@ TEST_F(RecordBufferWindow, DeletingTheLastOccupiedRowStepsBack) {
   EXPECT_EQ(FieldFaults(), 0u);
 }
 
+// Records 1 to 5 in windows of four: the last window holds record 5 alone. Deleting it leaves
+// the window empty, and the records before it come in a window of their own.
+TEST_F(RecordBufferWindow, DeletingTheOnlyRecordOfAShortWindowFetchesTheOnesBefore) {
+  Serve(RecordSet(5));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 4);
+  ASSERT_TRUE(buffer->Last());
+  mRows.Add(kRecordSet, RecordSet(4));  // the server deletes it too
+  buffer->DeleteRecord();
+  EXPECT_EQ(buffer->get_RecordCount(), 4u);
+  EXPECT_EQ(buffer->get_CurrentRecord(), 4u);
+  EXPECT_EQ(Shown(), 4u) << "no row the window did not receive";
+  EXPECT_EQ(Fetches(), (FetchList{{108, 1, 4}, {108, 4, 4}}));
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
 TEST_F(RecordBufferWindow, DeletingWithAWindowOfOneRow) {
   struct Case {
     const char* name;
