@@ -32,7 +32,11 @@ TEST_F(DatabaseThreads, TwoThreadsLookingUpTablesListEachTableOnce) {
     out.Id(in.U32() == 1 ? 0x51 : 0x52);
   });
   ServeFieldList(0x51, TwoLongs(), 0);
-  ServeFieldList(0x52, TwoLongs(), 0);
+  // Fields of their own: two tables never share a field.
+  std::vector<FieldDesc> others = SystemFields(0x111, 0x112);
+  others.push_back(LongField(0x211, "a", 3));
+  others.push_back(LongField(0x212, "b", 4));
+  ServeFieldList(0x52, others, 0);
   auto& proxy = dynamic_cast<OC_Database&>(*database);
 
   std::atomic<int> nulls{0};
@@ -55,6 +59,31 @@ TEST_F(DatabaseThreads, TwoThreadsLookingUpTablesListEachTableOnce) {
   for (const smart_ptr<I_Table>& table : *database->get_Tables()) handles.push_back(HandleOf(table));
   std::sort(handles.begin(), handles.end());
   EXPECT_EQ(handles, (std::vector<std::string>{"81", "82"}));
+}
+
+TEST_F(DatabaseThreads, TablesAreCreatedAndDroppedWhileAnotherThreadLooksOneUp) {
+  Start();
+  smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);
+  mMethods.On(kDatabase, D::kGetTableByName,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(0x51); });
+  mMethods.On(kDatabase, D::kCreateTable,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(0x53); });
+  mMethods.OnEmpty(kDatabase, D::kDropTable);
+  ServeFieldList(0x51, TwoLongs(), 0);
+  std::vector<FieldDesc> others = SystemFields(0x111, 0x112);
+  others.push_back(LongField(0x211, "a", 3));
+  ServeFieldList(0x53, others, 0);
+
+  std::thread looker([&] {
+    for (int i = 0; i < kRounds; ++i) database->get_Table("t");
+  });
+  for (int i = 0; i < kRounds / 3; ++i) {
+    smart_ptr<I_Table> created = database->CreateTable("n", 1, 2, 3);
+    database->DropTable(created);
+  }
+  looker.join();
+  ASSERT_EQ(database->get_Tables()->get_Count(), 1u);
+  EXPECT_EQ(HandleOf((*database->get_Tables())[0]), "81");
 }
 
 TEST_F(DatabaseThreads, TheFormatIsReadWhileAnotherThreadWritesIt) {
