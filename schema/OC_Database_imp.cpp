@@ -12,6 +12,7 @@
 #include "runtime/packets/PacketRcv.h"
 #include "runtime/packets/PacketSnd.h"
 #include "schema/DatabaseFiles.h"
+#include "schema/NotBuilt.h"
 #include "schema/OC_Table_imp.h"
 
 namespace zel {
@@ -282,6 +283,27 @@ smart_ptr<I_IndexStyle> OC_Database_imp::CreateIndexStyle(const String& inName, 
 void OC_Database_imp::DropIndexStyle(smart_ptr<I_IndexStyle> inStyle) {
   Forget(mIndexStyles, inStyle);
   OC_Gen_Database::DropIndexStyle(std::move(inStyle));
+}
+
+smart_ptr<I_KeyValue> OC_Database_imp::get_KeyValue(const String&) {
+  NotBuilt("I_Database::get_KeyValue");
+}
+smart_ptr<I_KeyValue> OC_Database_imp::get_KeyValue(uint32_t) {
+  NotBuilt("I_Database::get_KeyValue");
+}
+smart_ptr<I_KeyValue> OC_Database_imp::GetKeyValueByID(int32_t) {
+  NotBuilt("I_Database::GetKeyValueByID");
+}
+smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String&, uint64_t) {
+  NotBuilt("I_Database::CreateKeyValue");
+}
+smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String&, const String&, uint64_t) {
+  NotBuilt("I_Database::CreateKeyValue");
+}
+smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String&,
+                                                      smart_ptr<ArrayOfSimples<uint32_t>>,
+                                                      uint64_t) {
+  NotBuilt("I_Database::CreateKeyValue");
 }
 
 void OC_Database_imp::DropKeyValue(smart_ptr<I_KeyValue> inKeyValue) {

@@ -75,6 +75,11 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<I_IndexStyle> get_IndexStyle(const String& inName) override;              // 59
   smart_ptr<I_IndexStyle> get_IndexStyle(uint32_t inIndex) override;                  // 60
   smart_ptr<ArrayOfSmartPtrs<I_IndexStyle>> get_IndexStyles() override;               // 61
+  // Not built yet: the key-value lookups and creations need the key-value maker. They raise
+  // xFeatureError 0xA000 and send nothing.
+  smart_ptr<I_KeyValue> get_KeyValue(const String& inName) override;                  // 62
+  smart_ptr<I_KeyValue> get_KeyValue(uint32_t inIndex) override;                      // 63
+  smart_ptr<I_KeyValue> GetKeyValueByID(int32_t inID) override;                       // 64
   smart_ptr<ArrayOfSmartPtrs<I_KeyValue>> get_KeyValues() override;                   // 65
   smart_ptr<ArrayOfSmartPtrs<I_Link>> get_Links() override;                           // 69
   smart_ptr<I_Table> get_Table(const String& inName) override;                        // 70
@@ -84,6 +89,12 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<ArrayOfSmartPtrs<I_Type>> get_Types() override;                           // 77
   smart_ptr<I_IndexStyle> CreateIndexStyle(const String& inName, bool inFlag) override;  // 78
   void DropIndexStyle(smart_ptr<I_IndexStyle> inStyle) override;                      // 79
+  smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, uint64_t inValue) override;  // 80
+  smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, const String& inText,
+                                       uint64_t inValue) override;                    // 81
+  smart_ptr<I_KeyValue> CreateKeyValue(const String& inName,
+                                       smart_ptr<ArrayOfSimples<uint32_t>> inNumbers,
+                                       uint64_t inValue) override;                    // 82
   void DropKeyValue(smart_ptr<I_KeyValue> inKeyValue) override;                       // 83
   void DropLink(smart_ptr<I_Link> inLink) override;                                   // 85
   smart_ptr<I_Table> CreateTable(const String& inName, int16_t inKind, int16_t inStorage,

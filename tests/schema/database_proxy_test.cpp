@@ -3,7 +3,9 @@
 // table's way back to its database.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/managers/DatabaseManager.h"
@@ -341,6 +343,32 @@ TEST_F(DatabaseProxy, TheSlotsAnsweredHereSendNothing) {
   smart_ptr<I_Value> value = database->CreateValue(8, 1, nullptr);  // a Long
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->get_Type(), 8u);
+  EXPECT_TRUE(Commands(kDatabase).empty());
+}
+
+TEST_F(DatabaseProxy, TheSlotsNotBuiltRaiseAndSendNothing) {
+  Start();
+  smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);
+  auto& proxy = dynamic_cast<OC_Database&>(*database);
+  const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
+      {"I_Database::get_KeyValue: not built", [&] { database->get_KeyValue(String("k")); }},
+      {"I_Database::get_KeyValue: not built", [&] { database->get_KeyValue(1u); }},
+      {"I_Database::GetKeyValueByID: not built", [&] { database->GetKeyValueByID(1); }},
+      {"I_Database::CreateKeyValue: not built", [&] { database->CreateKeyValue(String("k"), 1); }},
+      {"I_Database::CreateKeyValue: not built",
+       [&] { database->CreateKeyValue(String("k"), String("t"), 1); }},
+      {"I_Database::CreateKeyValue: not built",
+       [&] { database->CreateKeyValue(String("k"), smart_ptr<ArrayOfSimples<uint32_t>>(), 1); }},
+      {"I_Database::get_Link: not built", [&] { proxy.get_Link("l"); }},
+      {"I_Database::get_Link: not built", [&] { proxy.get_Link(u"l"); }},
+      {"I_Database::CreateLink: not built", [&] { proxy.CreateLink("l", 1, nullptr, true, false); }},
+  };
+  for (const auto& [message, call] : kNotBuilt) {
+    SCOPED_TRACE(message);
+    const xException error = Raised(call);
+    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
+  }
   EXPECT_TRUE(Commands(kDatabase).empty());
 }
 
