@@ -347,6 +347,24 @@ void OC_Database_imp::DropTable(smart_ptr<I_Table> inTable) {
   OC_Gen_Database::DropTable(std::move(inTable));
 }
 
+smart_ptr<I_Type> OC_Database_imp::get_Type(const String& inName) {
+  smart_ptr<I_Type> type = OC_Gen_Database::get_Type(inName);
+  CacheType(type);
+  return type;
+}
+
+smart_ptr<I_Type> OC_Database_imp::get_Type(uint32_t inIndex) {
+  smart_ptr<I_Type> type = OC_Gen_Database::get_Type(inIndex);
+  CacheType(type);
+  return type;
+}
+
+smart_ptr<I_Type> OC_Database_imp::CreateType(const String& inName, uint32_t inKind) {
+  smart_ptr<I_Type> type = OC_Gen_Database::CreateType(inName, inKind);
+  Append(mTypes, type);
+  return type;
+}
+
 void OC_Database_imp::DropType(smart_ptr<I_Type> inType) {
   OC_Gen_Database::DropType(inType);
   Forget(mTypes, inType);

@@ -86,6 +86,8 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<I_Table> get_Table(uint32_t inIndex) override;                            // 71
   smart_ptr<I_Table> GetTableByID(int32_t inID) override;                             // 72
   smart_ptr<ArrayOfSmartPtrs<I_Table>> get_Tables() override;                         // 73
+  smart_ptr<I_Type> get_Type(const String& inName) override;                          // 74
+  smart_ptr<I_Type> get_Type(uint32_t inIndex) override;                              // 75
   smart_ptr<ArrayOfSmartPtrs<I_Type>> get_Types() override;                           // 77
   smart_ptr<I_IndexStyle> CreateIndexStyle(const String& inName, bool inFlag) override;  // 78
   void DropIndexStyle(smart_ptr<I_IndexStyle> inStyle) override;                      // 79
@@ -100,6 +102,7 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<I_Table> CreateTable(const String& inName, int16_t inKind, int16_t inStorage,
                                  uint32_t inValue) override;                          // 86
   void DropTable(smart_ptr<I_Table> inTable) override;                                // 87
+  smart_ptr<I_Type> CreateType(const String& inName, uint32_t inKind) override;       // 88
   // Removed from the type cache after the call, not before.
   void DropType(smart_ptr<I_Type> inType) override;                                   // 89
   smart_ptr<I_Value> CreateValue(uint32_t inType, uint16_t inParameter,
