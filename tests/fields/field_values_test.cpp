@@ -60,6 +60,27 @@ TEST_F(FieldValuesTest, EveryKindReadsAndWritesItsValueForm) {
       // A binary value's own bytes: u32 length, the bytes.
       {"VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43},
        [](I_Value& v) { EXPECT_EQ(v.get_Length(), 3u); }},
+      {"Medium", kTypeMedium, {0xFF, 0xFF, 0xFF, 0xFD}, [](I_Value& v) { EXPECT_EQ(v.get_Long(), -3); }},
+      {"UMedium", kTypeUMedium, {0x00, 0x01, 0x00, 0x00}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 0x10000u); }},
+      {"Date", kTypeDate, {0x00, 0x0A, 0xBC, 0xDE}, [](I_Value& v) { EXPECT_EQ(v.get_Long(), 0x0ABCDE); }},
+      {"Time", kTypeTime, {0x01, 0x02, 0x03, 0x04}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 0x01020304u); }},
+      {"DateTime", kTypeDateTime, Be64(0x0000010203040506), [](I_Value& v) { EXPECT_EQ(v.get_LLong(), 0x010203040506); }},
+      {"Money", kTypeMoney, {0xC0, 0x04, 0, 0, 0, 0, 0, 0}, [](I_Value& v) { EXPECT_EQ(v.get_Double(), -2.5); }},
+      {"RecID", kTypeRecID, {0x00, 0x00, 0x01, 0x00}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 256u); }},
+      {"OID", kTypeOID, Be64(0x7000000000000001), [](I_Value& v) { EXPECT_EQ(v.get_LLong(), 0x7000000000000001); }},
+      {"ObjectPtr", kTypeObjectPtr, {0x00, 0x00, 0x00, 0x09}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 9u); }},
+      {"Enum", kTypeEnum16, {0x00, 0x02}, [](I_Value& v) { EXPECT_EQ(v.get_UShort(), 2u); }},
+      {"String", kTypeString, {0x00, 0x00, 0x00, 0x01, 0x01, 'S'},
+       [](I_Value& v) { EXPECT_EQ(v.get_String(-1).toUtf8(), "S"); }},
+      {"FixedBinary", kTypeFixedBinary, {0x00, 0x00, 0x00, 0x02, 0x00, 0xFF},
+       [](I_Value& v) { EXPECT_EQ(v.get_Length(), 2u); }},
+      {"Variant", kTypeVariant, {0x00, 0x00, 0x00, 0x01, 0x7F}, [](I_Value& v) { EXPECT_EQ(v.get_Length(), 1u); }},
+      {"Array", kTypeArray, {0x00, 0x00, 0x00, 0x01, 0x80}, [](I_Value& v) { EXPECT_EQ(v.get_Length(), 1u); }},
+      // Empty values: a text and a binary value of length 0 are not NULL.
+      {"empty VarChar", kTypeVarChar, {0x00, 0x00, 0x00, 0x00},
+       [](I_Value& v) { EXPECT_TRUE(v.get_String(-1).isEmpty()); }},
+      {"empty VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x00},
+       [](I_Value& v) { EXPECT_EQ(v.get_Length(), 0u); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
