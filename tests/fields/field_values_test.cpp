@@ -283,6 +283,28 @@ TEST_F(FieldValuesTest, ATextFieldReadsSuccessiveTextsOfOneReplyIntoItsRows) {
   }
 }
 
+// A text value reads its text through the reply's own String, whose block is kept from one
+// value to the next: a page of texts makes no String for each of them.
+TEST_F(FieldValuesTest, ATextPassesThroughTheReplysOwnStringAndItsBlockIsKept) {
+  smart_ptr<I_Buffered_Field> field = Make(kTypeVarChar);
+  field->AllocateRows(2);
+  ReplyOf reply(Join({
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 'l', 'o', 'n', 'g', 'e', 'r'},
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01, 'a', 'b'},
+  }));
+  const String* own = reply.get()->get_TempString();
+  ASSERT_NE(own, nullptr);
+  field->ReadValue(reply.get(), true);
+  EXPECT_EQ(own->toUtf8(), "longer");
+  const char* block = own->c_strA();
+  field->ReadValue(reply.get(), true);
+  EXPECT_EQ(own->toUtf8(), "ab");
+  EXPECT_EQ(own->c_strA(), block) << "the same block";
+  field->GoToRow(0);
+  field->LoadRow();
+  EXPECT_EQ(field->get_Value()->get_String(-1).toUtf8(), "longer");
+}
+
 // A length beyond the reply is refused before anything is allocated; the row keeps its bytes.
 TEST_F(FieldValuesTest, ABlobLengthBeyondTheReplyIsRefused) {
   smart_ptr<I_Buffered_Field> field = WithRows(kTypeBlob, false);
