@@ -182,6 +182,25 @@ TEST_F(FieldValuesTest, AnEmptyBlobIsNotNullInARemoteOrALocalOnlyField) {
   }
 }
 
+// A NULL read into a row that held another record's bytes leaves none of them: the value made
+// not NULL again, or the row loaded in a field without null bits, is empty, not the old bytes.
+TEST_F(FieldValuesTest, ANullBlobLeavesNoBytesOfTheRowsEarlierValue) {
+  for (bool nullable : {true, false}) {
+    SCOPED_TRACE(nullable ? "nullable" : "not nullable");
+    smart_ptr<I_Buffered_Field> field = WithRows(kTypeBlob, nullable);
+    ReplyOf earlier({0x00, 0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43});
+    field->ReadValue(earlier.get(), false);
+    ReplyOf null({0x01});
+    field->ReadValue(null.get(), false);
+    const BinaryRecord& row = As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0];
+    EXPECT_EQ(row.mLength, 0u);
+    EXPECT_EQ(row.mBytes, nullptr);
+    field->put_IsNull(false, 0);
+    field->LoadRow();
+    EXPECT_EQ(Written(*field), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00}));
+  }
+}
+
 // A row's block takes the next value in place when it fits, and a new block otherwise; each
 // read leaves exactly the bytes that came (ASan reports a write past a block).
 TEST_F(FieldValuesTest, ABlobRowTakesTheNextValueInItsOwnBlockWhenItFits) {
