@@ -201,6 +201,36 @@ TEST_F(FieldValuesTest, ANullBlobLeavesNoBytesOfTheRowsEarlierValue) {
   }
 }
 
+// Likewise in the value form: a NULL stored into a row empties it, so a field without null
+// bits loads an empty value there, not the row's earlier one.
+TEST_F(FieldValuesTest, ANullValueLeavesNothingOfTheRowsEarlierValue) {
+  struct Case {
+    const char* name;
+    uint32_t code;
+    Bytes earlier;  // the value's own bytes
+    Bytes empty;    // what the emptied row loads, written
+  };
+  const Case kCases[] = {
+      {"Long", kTypeLong, {0x00, 0x00, 0x00, 0x07}, {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {"VarChar", kTypeVarChar, {0x00, 0x00, 0x00, 0x03, 0x01, 'a', 'b', 'c'},
+       {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {"VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x02, 0x41, 0x42},
+       {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    smart_ptr<I_Buffered_Field> field = WithRows(c.code, /*nullable*/ false);
+    field->put_CachedMaxLength(20);
+    ReplyOf earlier(Join({{0x01, 0x00}, c.earlier}));
+    field->ReadValue(earlier.get(), false);
+    ReplyOf null({0x01, 0x01});
+    field->ReadValue(null.get(), false);
+    field->put_CachedArrayParameters(0, 0);  // a fresh value object
+    field->LoadRow();
+    EXPECT_EQ(Written(*field), c.empty);
+  }
+}
+
 // A row's block takes the next value in place when it fits, and a new block otherwise; each
 // read leaves exactly the bytes that came (ASan reports a write past a block).
 TEST_F(FieldValuesTest, ABlobRowTakesTheNextValueInItsOwnBlockWhenItFits) {
