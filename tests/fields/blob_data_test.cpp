@@ -252,6 +252,24 @@ TEST_F(BlobDataTest, TextReadDataIntoTheValuesOwnStorageOnlyCounts) {
   EXPECT_EQ(two, (std::vector<uint8_t>{'a', 0}));
 }
 
+// What ReadData counts in the value's own storage (the text and its terminator) written back
+// from that storage: the storage grows for it, and the bytes are still the text's.
+TEST_F(BlobDataTest, TextWriteDataFromTheValuesOwnStorageKeepsItsBytes) {
+  for (bool singleByte : {false, true}) {
+    smart_ptr<I_Buffered_Field> field = Make(kTypeText);
+    I_FldBlob* blob = BlobPart(*field);
+    field->get_Value()->put_IsSingleByte(singleByte);
+    const std::string text = singleByte ? std::string("abcdefgh") : std::string("a\0b\0c\0d\0", 8);
+    blob->WriteData(text.data(), static_cast<uint32_t>(text.size()));
+    char* own = field->get_Value()->begin();
+    const uint32_t full = blob->ReadData(own, 0);
+    blob->WriteData(own, full);
+    const std::vector<uint8_t> read = ReadAll(*blob, 1000);
+    const std::string expected = text + std::string(singleByte ? 2 : 4, '\0');
+    EXPECT_EQ(std::string(read.begin(), read.end()), expected) << singleByte;
+  }
+}
+
 TEST_F(BlobDataTest, GetDataHandsOutTheRowsOwnBytesForJpegOnly) {
   smart_ptr<I_Buffered_Field> field = WithRows(kTypePicture);
   I_FldPicture* picture = PicturePart(*field);
