@@ -498,6 +498,30 @@ TEST(Pictures, AJpegOfMoreThan500ScansGivesNull) {
   EXPECT_FALSE(Any(ManyScanJpeg(7))) << "505 scans";
 }
 
+// libpng drops an ancillary chunk whose checksum fails, with a warning: the picture still
+// reads. libtiff's complaints about a damaged file go to the open's own handlers, never to the
+// process's standard error.
+TEST(Pictures, APngWarningIsNoFailureATiffErrorNoOutput) {
+  const Bytes good = MakePng(5, 4);
+  Bytes text;
+  AddChunk(text, "tEXt", {'k', 0, 'v'});
+  text[text.size() - 1] ^= 0xFF;  // the checksum
+  Bytes png(good.begin(), good.begin() + 33);  // the signature and IHDR
+  png.insert(png.end(), text.begin(), text.end());
+  png.insert(png.end(), good.begin() + 33, good.end());
+  EXPECT_TRUE(Any(png));
+
+  Bytes tiff = Tiff(MakeDib24(20, 10).get());
+  tiff[7] = 0x7F;  // the directory past the end
+  Bytes cut = Tiff(MakeDib24(20, 10).get());
+  cut.resize(cut.size() / 2);
+  testing::internal::CaptureStderr();
+  const bool read = Any(tiff) || Any(cut);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(read);
+  EXPECT_EQ(printed, "");
+}
+
 // Headers that ask for pictures of billions of pixels, with a few bytes behind them: each is
 // refused before its bitmap would be made. So is a PICT of allowed dimensions whose rows could
 // not fit in its bytes.
