@@ -311,6 +311,28 @@ TEST_F(PictureDataTest, PutDataStoresJpegBytesAndAnswersFalseWhenItCannot) {
   EXPECT_EQ(ReadAll(*BlobPart(*mField), 10), Bytes("abc"));
 }
 
+// The row's own bytes, as GetData hands them out, written back: the new bytes are taken before
+// the old ones go.
+TEST_F(PictureDataTest, WriteDataAndPutDataFromTheRowsOwnBytesKeepThem) {
+  smart_ptr<I_Buffered_Field> field = mField;
+  field->AllocateRows(1);
+  field->FirstRow();
+  I_FldPicture* picture = PicturePart(*field);
+  const std::string data = "\xFF\xD8 a picture of some length";
+  BlobPart(*field)->WriteData(data.data(), static_cast<uint32_t>(data.size()));
+  const uint8_t* bytes = nullptr;
+  uint32_t length = 0;
+  ASSERT_TRUE(picture->GetData(static_cast<int32_t>(kPictureFormat_JPEG), 0, &bytes, &length));
+  BlobPart(*field)->WriteData(bytes + 2, length - 2);
+  std::vector<uint8_t> read = ReadAll(*BlobPart(*field), 100);
+  EXPECT_EQ(std::string(read.begin(), read.end()), data.substr(2));
+
+  ASSERT_TRUE(picture->GetData(static_cast<int32_t>(kPictureFormat_JPEG), 0, &bytes, &length));
+  EXPECT_TRUE(picture->PutData(bytes, length, 0, 0, static_cast<int32_t>(kPictureFormat_JPEG)));
+  read = ReadAll(*BlobPart(*field), 100);
+  EXPECT_EQ(std::string(read.begin(), read.end()), data.substr(2));
+}
+
 // A block's size beyond a row's 32-bit length is refused before a byte is read (the bytes
 // given here are only 3).
 TEST_F(PictureDataTest, ARawBlockOf4GiBOrMoreIsRefusedBeforeItIsRead) {
