@@ -1,4 +1,4 @@
-// zel::test::ServerTest: a connection to the session peer, the server administration proxy
+// zel::test::ServerSession (and ServerTest, a fixture of it alone): a connection to the session peer, the server administration proxy
 // made on it, the peer's method table for the proxies' requests (all to the connection id),
 // its file-transfer side for the downloads, and the two requests after which the client
 // closes: the peer takes them and answers nothing.
@@ -24,11 +24,8 @@ inline constexpr uint64_t kSessionId = 0x1234;  // the peer's connection id
 inline constexpr uint32_t kSendAndCloseA = 0x73e9be07;
 inline constexpr uint32_t kSendAndCloseB = 0x342c265f;
 
-class ServerTest : public ::testing::Test {
+class ServerSession {
  protected:
-  void SetUp() override { Start(peer::SessionSettings()); }
-  void TearDown() override { Stop(); }
-
   void Start(peer::SessionSettings inSettings) {
     Stop();
     mServer.reset();
@@ -81,6 +78,12 @@ class ServerTest : public ::testing::Test {
   std::unique_ptr<peer::SessionPeer> mPeer;
   smart_ptr<I_Connection> mConnection;
   smart_ptr<osql::I_Server> mServer;
+};
+
+class ServerTest : public ::testing::Test, public ServerSession {
+ protected:
+  void SetUp() override { Start(peer::SessionSettings()); }
+  void TearDown() override { Stop(); }
 };
 
 }  // namespace zel::test
