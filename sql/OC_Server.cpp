@@ -127,12 +127,14 @@ bool OC_Server::Method31(uint32_t inNumber, ServerRecord31& outRecord) {
   exchange.Send();
   exchange.Receive();
   exchange.Check();
-  I_PacketRcv& reply = exchange.Reply().mPacket;
-  if (!reply.ReadBool()) return false;
-  // Both read before the record changes: a short reply leaves it as it was.
+  return ReadServerRecord31(exchange.Reply().mPacket, outRecord);
+}
+
+bool ReadServerRecord31(I_PacketRcv& ioReply, ServerRecord31& outRecord) {
+  if (!ioReply.ReadBool()) return false;
   String text;
-  reply.ReadString(text);
-  const bool flag = reply.ReadBool();
+  ioReply.ReadString(text);
+  const bool flag = ioReply.ReadBool();
   outRecord.mString = std::move(text);
   outRecord.mBool = flag;
   return true;

@@ -14,6 +14,7 @@
 #include "platform/core/Noncopyable.h"
 #include "platform/core/SmartPtr.h"
 #include "platform/files/I_Location.h"
+#include "platform/packets/I_PacketRcv.h"
 #include "platform/packets/I_PacketSnd.h"
 #include "platform/records/ForeignPlugin.h"
 #include "platform/sql/I_ClientInfo.h"
@@ -332,6 +333,10 @@ inline const INTERFACE_ITEM OC_Server::sInterfaces[] = {
     InterfaceEntry<OC_Server, OC_Gen_Server, I_Connectable>(),
     kInterfaceEnd,
 };
+
+// Method31's reply after its code: bool, and when true a String and a bool for the record.
+// Both are read before the record changes, so a short reply (0x82515) leaves it as it was.
+bool ReadServerRecord31(I_PacketRcv& ioReply, ServerRecord31& outRecord);
 
 // Whether a name the server gave can be a file of the folder: not empty, not "." or "..", no
 // "..", no separator ('/', '\\'), no drive colon and no 0 character.

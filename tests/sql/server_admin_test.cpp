@@ -257,6 +257,13 @@ TEST_F(ServerAdminTest, Methods33And34SendTheirRequestThenDisconnectAwaitingNoRe
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], request);
     EXPECT_EQ(lines.back(), "disconnect 0x378");
+    std::vector<peer::Request> sent;
+    for (const peer::Request& r : mPeer->Requests()) {
+      if (r.command == c.method) sent.push_back(r);
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].target, kSessionId);
+    EXPECT_EQ(sent[0].params, (peer::Bytes{0xFF, 0xFE, 0x0A, 0x0B, 0x0C, 0x0D}));  // i16, u32
     // A later proxy opens the connection again and takes the new id.
     smart_ptr<osql::I_Server> again = oclient::CreateServer(mConnection);
     EXPECT_EQ(ConnectablePartOf(again.get())->get_RemoteID(), kSessionId);
