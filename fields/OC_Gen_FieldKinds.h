@@ -1,11 +1,12 @@
 // The stub parts of the field kinds: zel::OC_Gen_FldString, OC_Gen_FldBlob, OC_Gen_FldPicture,
-// OC_Gen_FldObjectPtr, OC_Gen_FldApproximate, OC_Gen_FldVariant and OC_Gen_FldArray, each its
-// kind's interface with a connectable part of its own. Their remote operations are not sent
-// yet: every slot raises xFeatureError 0xA000 and sends nothing.
+// OC_Gen_FldObjectPtr (its own file), OC_Gen_FldApproximate, OC_Gen_FldVariant and
+// OC_Gen_FldArray, each its kind's interface with a connectable part of its own. Their remote
+// operations are not sent yet: every slot raises xFeatureError 0xA000 and sends nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "fields/OC_Gen_FldObjectPtr.h"
 #include "platform/fields/I_FieldKinds.h"
 #include "runtime/remote/Connectable.h"
 #include "schema/NotOffered.h"
@@ -23,7 +24,6 @@ class OC_Gen_FieldKind : public Interface, public OC_Connectable_Imp {
 using OC_Gen_FldString = OC_Gen_FieldKind<I_FldString>;
 using OC_Gen_FldBlob = OC_Gen_FieldKind<I_FldBlob>;
 using OC_Gen_FldPicture = OC_Gen_FieldKind<I_FldPicture>;
-using OC_Gen_FldObjectPtr = OC_Gen_FieldKind<I_FldObjectPtr>;
 
 class OC_Gen_FldApproximate : public I_FldApproximate, public OC_Connectable_Imp {
  public:
