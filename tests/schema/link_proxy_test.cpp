@@ -305,6 +305,19 @@ TEST_F(LinkProxy, EachSecondAndOnValuesSlotSendsItsRequestAndReadsItsReply) {
   RunCases(onValues, kLink, kOnValues);
 }
 
+// The link part's own connectable slot 12 asks what I_Link slot 18 asks; the other parts
+// answer it from the client.
+TEST_F(LinkProxy, TheLinkPartsConnectableSlot12IsTheLinksSlot18) {
+  smart_ptr<I_Link> link = Link();
+  auto* part = static_cast<I_Connectable*>(link->QueryInterface(I_Connectable::kInterfaceId));
+  Answer(kLink, L::kGetProperty18, {0x01});
+  EXPECT_TRUE(part->get_Property12());
+  auto* storage = static_cast<OC_Connectable_Imp*>(dynamic_cast<OC_Gen_Storage*>(link.get()));
+  EXPECT_FALSE(storage->get_Property12());
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].command, L::kGetProperty18);
+}
+
 TEST_F(LinkProxy, TheLocalSlotsSendNothing) {
   smart_ptr<I_Link> link = Link();
   auto* second = static_cast<I_Link2*>(link->QueryInterface(I_Link2::kInterfaceId));
