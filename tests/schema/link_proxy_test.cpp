@@ -4,6 +4,7 @@
 // name each link keeps, the diagnosis with the lock released, and refused proxy arguments.
 #include <future>
 
+#include "fields/FieldObjects.h"
 #include "fields/OC_Gen_Field.h"
 #include "platform/fields/I_FieldKinds.h"
 #include "platform/values/ValueTypes.h"
@@ -100,8 +101,13 @@ TEST_F(LinkProxy, ALinkIsEnteredByItsMakerNeverByItsConstructor) {
   EXPECT_EQ(Registry().Find(kMade), nullptr) << "a constructor let the half-built link be found";
   smart_ptr<OC_LinkOnValues> onValues(new OC_LinkOnValues(kMade + 1, mConnection));
   EXPECT_EQ(Registry().Find(kMade + 1), nullptr);
+  using ObjectPtrLink = OC_OObjectPtr<OC_ObjectPtr_DataBufferedPolicy>;
+  smart_ptr<I_Buffered_Field> field(
+      static_cast<I_Buffered_Field*>(new ObjectPtrLink(kMade + 2, mConnection)));
+  EXPECT_EQ(Registry().Find(kMade + 2), nullptr);
   built.reset();
   onValues.reset();
+  field.reset();
   // An entry already there under the handle stays.
   smart_ptr<I_Link> first = MakeLinkProxy(kMade, mConnection, 1);
   smart_ptr<I_Link> second = MakeLinkProxy(kMade, mConnection, 1);
