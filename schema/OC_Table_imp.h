@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/containers/ArrayOfSmartPtrs.h"
 #include "platform/fields/I_Buffered_Field.h"
@@ -17,6 +18,7 @@
 #include "platform/strings/String.h"
 #include "runtime/rows/RecordBuffer.h"
 #include "schema/OC_Gen_Table.h"
+#include "schema/TableFiles.h"
 
 namespace zel {
 
@@ -69,6 +71,39 @@ class OC_Table_imp : public OC_Gen_Table {
   bool LastRecord() override;                                                        // 53
   bool NextRecord() override;                                                        // 54
   bool PrevRecord() override;                                                        // 55
+
+  // The file operations move their files as the server's level asks (TableFiles.h); the
+  // Imports give the count the server answers to the record buffer.
+  bool Diagnose(smart_ptr<I_Location> inLocation, uint16_t inLevel) override {       // 64
+    return table_files::Diagnose(*this, std::move(inLocation), inLevel);
+  }
+  bool Diagnose(smart_ptr<I_OStream> inStream, uint16_t inLevel) override {          // 65
+    return table_files::Diagnose(std::move(inStream), inLevel);
+  }
+  void Dump(smart_ptr<I_Location> inLocation, int8_t inKind, uint16_t inFirst,       // 70
+            bool inFlag, uint16_t inSecond, const char* inText) override {
+    table_files::Dump(*this, std::move(inLocation), inKind, inFirst, inFlag, inSecond, inText);
+  }
+  void LoadDump(smart_ptr<I_Location> inLocation, int8_t inKind,                     // 71
+                const char* inText) override {
+    table_files::LoadDump(*this, std::move(inLocation), inKind, inText);
+  }
+  uint32_t Export(uint32_t inKind, smart_ptr<I_Location> inLocation,                 // 72
+                  smart_ptr<I_PropertyContainer> inProperties) override {
+    return table_files::Export(*this, inKind, std::move(inLocation), std::move(inProperties));
+  }
+  smart_ptr<ImportResult> Import(uint16_t inFirst, uint32_t inKind,                  // 73
+                                 smart_ptr<I_Location> inLocation,
+                                 smart_ptr<I_PropertyContainer> inProperties,
+                                 uint32_t inLast) override {
+    return table_files::Import(*this, mRecordBuffer.get(), inFirst, inKind, std::move(inLocation),
+                               std::move(inProperties), inLast);
+  }
+  uint32_t Import(uint32_t inKind, smart_ptr<I_Location> inLocation,                 // 74
+                  smart_ptr<I_PropertyContainer> inProperties, uint32_t inLast) override {
+    return table_files::Import(*this, mRecordBuffer.get(), inKind, std::move(inLocation),
+                               std::move(inProperties), inLast);
+  }
 
   // Own slots after I_Table's.
   virtual smart_ptr<I_Link> get_Link(const char* inName);                            // 75

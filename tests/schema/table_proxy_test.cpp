@@ -11,9 +11,11 @@
 #include "platform/errors/xException.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/remote/ProxyMakers.h"
+#include "runtime/rows/RecordBufferDynamic.h"
 #include "schema/OC_Gen_Database.h"
 #include "tests/schema/schema_fixture.h"
 #include "tests/schema/table_fixture.h"
+#include "tests/support/fake_field.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
@@ -251,6 +253,19 @@ TEST_F(TableProxy, NullFieldArgumentsAreRefusedBeforeSending) {
   EXPECT_EQ(Requests().size(), requests);
 }
 
+TEST_F(TableProxy, AFieldThatIsNoProxyIsRefusedBeforeSending) {
+  Start();
+  ServeFieldList(kTable, TwoLongs(), 0);
+  ServeRows(kTable, {});
+  smart_ptr<I_Table> table = Made();
+  const size_t requests = Requests().size();
+  smart_ptr<I_Field> fake(new FakeField());
+  const xException error = Raised([&] { table->ChangeType(fake, 8, 0, nullptr); });
+  EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+  EXPECT_EQ(error.get_ErrorString().toUtf8().rfind("inField ", 0), 0u);
+  EXPECT_EQ(Requests().size(), requests);
+}
+
 TEST_F(TableProxy, DropFieldSendsTheHandleAndTakesTheFieldOut) {
   Start();
   ServeFieldList(kTable, TwoLongs(), 0);
@@ -410,6 +425,29 @@ TEST_F(TableProxy, TheThreePartsAgreeWhicheverIsSet) {
   EXPECT_EQ(encryptable->Release(), count - 1);
 }
 
+// The table answers the ids of its five parts; its connectable part carries its handle and
+// connection; the last release takes it out of the registry, and the next maker makes anew.
+TEST_F(TableProxy, TheInterfaceTableAnswersItsPartsAndTheLastReleaseLeavesTheRegistry) {
+  Start();
+  ServeFieldList(kTable, TwoLongs(), 0);
+  ServeRows(kTable, {});
+  smart_ptr<I_Table> table = Made();
+  auto* part = static_cast<I_Connectable*>(table->QueryInterface(I_Connectable::kInterfaceId));
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->get_RemoteID(), kTable);
+  EXPECT_EQ(part->get_Connection().get(), mConnection.get());
+  EXPECT_NE(table->QueryInterface(I_ForeignPlugin::kInterfaceId), nullptr);
+  EXPECT_EQ(table->QueryInterface(I_Database::kInterfaceId), nullptr);
+  EXPECT_EQ(table->QueryInterface(0), nullptr);
+  EXPECT_EQ(table->AddRef(), 2u);
+  EXPECT_EQ(table->Release(), 1u);
+  EXPECT_TRUE(mConnection->get_StubRegistry()->Find(kTable));
+  table.reset();
+  EXPECT_FALSE(mConnection->get_StubRegistry()->Find(kTable));
+  smart_ptr<I_Table> again = Made();
+  EXPECT_TRUE(mConnection->get_StubRegistry()->Find(kTable));
+}
+
 TEST_F(TableProxy, TheDatabaseHandsOutTablesMadeAndFoundAgain) {
   Start();
   ServeFieldList(kTable, TwoLongs(), 0);
@@ -439,6 +477,53 @@ TEST_F(TableProxy, TheDatabaseHandsOutTablesMadeAndFoundAgain) {
   smart_ptr<I_Table> created = database->CreateTable(String("u"), 1, 2, 3);
   ASSERT_TRUE(created);
   EXPECT_NE(created.get(), byName.get());  // a creation always makes a new proxy
+}
+
+// A record buffer that notes, as it goes, how many references its watched field has.
+class WatchedBuffer final : public DynamicBuffer {
+ public:
+  using DynamicBuffer::DynamicBuffer;
+  I_Field* mWatched = nullptr;
+  uint32_t* mCountAtEnd = nullptr;
+
+ private:
+  ~WatchedBuffer() override {
+    if (mWatched == nullptr || mCountAtEnd == nullptr) return;
+    *mCountAtEnd = mWatched->AddRef() - 1;
+    mWatched->Release();
+  }
+};
+
+class TableWithWatchedBuffer final : public OC_Table {
+ public:
+  void CreateRecordBuffer() override {
+    const OC_Gen_Table& part = *this;
+    smart_ptr<I_RecordBuffer> buffer(new WatchedBuffer(
+        mRecordCount, mRowsPerPage, mFields, part.Connection(), part.get_RemoteID(), true));
+    mRecordBuffer = std::move(buffer);
+  }
+
+ private:
+  ~TableWithWatchedBuffer() override = default;
+};
+
+// The buffer reads the field list without counting it: when the table goes, the buffer goes
+// while the list still holds its fields.
+TEST_F(TableProxy, TheRecordBufferGoesBeforeTheFieldList) {
+  Start();
+  ServeFieldList(kTable, TwoLongs(), 0);
+  ServeRows(kTable, {});
+  smart_ptr<I_Table> table = MakeProxy<TableWithWatchedBuffer, I_Table>(
+      kTable, mConnection, [](TableWithWatchedBuffer& ioTable) { ioTable.LoadFields(); });
+  smart_ptr<I_Field> a = table->get_Field(String("a"));
+  auto& buffer = dynamic_cast<WatchedBuffer&>(*Imp(table).RecordBufferObject());
+  const uint32_t held = a->AddRef() - 1;  // the test's reference, the list's and the rest
+  a->Release();
+  uint32_t atEnd = 0;
+  buffer.mWatched = a.get();
+  buffer.mCountAtEnd = &atEnd;
+  table.reset();
+  EXPECT_EQ(atEnd, held) << "the list let its fields go before the buffer went";
 }
 
 }  // namespace

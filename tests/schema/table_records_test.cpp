@@ -98,6 +98,57 @@ TEST_F(TableRecords, AWrittenRecordOfNoChangeIsTwoZeroBytes) {
                    0x00, 0x00}));           // no changed field, nothing after
 }
 
+// SetBlank blanks the user fields that are not method fields, on the client alone; the add
+// that follows carries the blank value (null here) and nothing for the method field.
+TEST_F(TableRecords, SetBlankBlanksTheUserFieldsButNotTheMethodFields) {
+  Start();
+  std::vector<FieldDesc> fields = SystemFields();
+  FieldDesc a = LongField(kUserA, "a", 3);
+  a.nullable = true;
+  FieldDesc m = LongField(kUserB, "m", 4);
+  m.nullable = true;
+  m.isMethod = true;
+  fields.push_back(a);
+  fields.push_back(m);
+  fields[0].nullable = true;  // a system field that could be blanked
+  ServeFieldList(kTable, fields, 1);
+  ServeRows(kTable, {{10, 20}});
+  smart_ptr<I_Table> table = MakeTableProxy(kTable, mConnection);
+  ASSERT_EQ(LongOf(*table, "a"), 10);
+  const size_t requests = Requests().size();
+
+  table->SetBlank(0);
+  EXPECT_EQ(Requests().size(), requests);  // nothing sent
+  EXPECT_TRUE(table->get_Field(String("a"))->get_Value()->get_IsNull());
+  EXPECT_FALSE(table->get_Field(String("m"))->get_Value()->get_IsNull());
+  EXPECT_EQ(LongOf(*table, "m"), 20);
+  EXPECT_EQ(table->get_RecID(), 1u);  // the system fields are left alone
+
+  mMethods.On(kTable, OC_Gen_Table::kAddRecord, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.U32(2).U32(kEnd);
+  });
+  EXPECT_EQ(table->AddRecord(), 2u);
+  EXPECT_EQ(Last(OC_Gen_Table::kAddRecord).params,
+            (Bytes{0x00, 0x01,                 // one field
+                   0x00, 0x01, 0x01, 0x01}));  // a: present, null
+}
+
+// The count is the number of pairs that follow: a system field's stray changed flag is not
+// counted, since only user fields are written.
+TEST_F(TableRecords, TheRecordWritesCountIsThePairsItWrites) {
+  Start();
+  smart_ptr<I_Table> table = Open({{10, 20}});
+  SetLong(*table, "b", 5);
+  table->get_Field(String("OID"))->put_IsChanged(true);
+  mMethods.On(kTable, OC_Gen_Table::kUpdateRecord,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.U32(kEnd); });
+  table->UpdateRecord(0);
+  EXPECT_EQ(Last(OC_Gen_Table::kUpdateRecord).params,
+            (Bytes{0x00, 0x00, 0x00, 0x01,                                // record 1
+                   0x00, 0x01,                                            // one pair
+                   0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x05}));     // b: 5
+}
+
 TEST_F(TableRecords, UpdateRecordSendsOnlyTheChangedFieldsAndStoresTheRow) {
   Start();
   smart_ptr<I_Table> table = Open({{10, 20}, {11, 21}});
@@ -339,6 +390,25 @@ TEST_F(TableRecords, TheLockIsReleasedWhileRowsAndReadBacksAreRead) {
     EXPECT_EQ(lock->Depth(), 1u);       // the caller's level is back
   }
   EXPECT_EQ(depths, (std::vector<uint32_t>{0, 0}));
+}
+
+// The set, then the changed fields; the buffer's window no longer shows the server's rows, so
+// it is fetched anew.
+TEST_F(TableRecords, UpdateAllRecordsSendsTheSetAndTheChangesThenInvalidates) {
+  Start();
+  smart_ptr<I_Table> table = Open({{10, 20}, {11, 21}});
+  SetLong(*table, "b", 5);
+  mMethods.OnEmpty(kTable, OC_Gen_Table::kUpdateAllRecords);
+  table->UpdateAllRecords(nullptr);
+  EXPECT_EQ(Last(OC_Gen_Table::kUpdateAllRecords).params,
+            (Bytes{0x00,                                                  // no set
+                   0x00, 0x01,                                            // one field
+                   0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x05}));     // b: 5
+  EXPECT_FALSE(table->NextRecord());
+  const size_t fetches = mRows.Count(kTable);
+  ASSERT_TRUE(table->FirstRecord());
+  EXPECT_EQ(mRows.Count(kTable), fetches + 1);
+  EXPECT_EQ(LongOf(*table, "b"), 20);
 }
 
 TEST_F(TableRecords, TruncateAndDeleteAllRecordsRenewTheBuffer) {
