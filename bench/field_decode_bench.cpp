@@ -1,6 +1,11 @@
 // Rows per second decoded into field buffers: a 256-row reply of (Long, Double, VarChar of 20
-// characters, Blob of 100 bytes) read by the fields' ReadValue into their columns, against a
-// plain loop that copies the same items out of the same frame with the packet's typed reads.
+// characters, Blob of 100 bytes) read by the fields' ReadValue into their columns, against the
+// limit, a plain loop that copies the same items out of the same frame with the packet's typed
+// reads into columns that keep their room. The aim: the decode within 2x of the copy loop.
+// Both read the frame through the same typed reads, so what is left between them is the
+// fields' own work: the value objects (a text passes through the packet's String and the
+// value's block on its way to the row), the virtual steps of ReadValue and StoreRow, and
+// the NULL state of each row.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

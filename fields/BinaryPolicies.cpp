@@ -1,8 +1,6 @@
 // The binary kinds' rows and the Array value's parameters.
 #include "fields/BinaryPolicies.h"
 
-#include <memory>
-
 #include "fields/TextPolicies.h"
 #include "runtime/errors/Errors.h"
 
@@ -12,13 +10,15 @@ void OC_FixedBinary_BufferedPolicy::LoadElement(I_Value& /*ioValue*/, const Bina
   if (mBinaryView != nullptr) mBinaryView->put_Data(inElement.mBytes, inElement.mLength);
 }
 
-// The old bytes are freed and the element emptied before the new bytes are allocated.
-void OC_FixedBinary_BufferedPolicy::StoreElement(const I_Value& inValue, BinaryRecord& ioElement) {
-  rows::FreePayload(ioElement);
-  const uint32_t length = inValue.get_Length();
-  if (length == 0 || mBinaryView == nullptr) return;
-  auto* bytes = new uint8_t[length];
-  ioElement = BinaryRecord{mBinaryView->get_Data(bytes, length), bytes};
+// An empty value leaves no bytes in the row; others go into the row's block when they fit.
+void OC_FixedBinary_BufferedPolicy::StoreElement(I_Value& ioValue, BinaryRecord& ioElement) {
+  const uint32_t length = ioValue.get_Length();
+  if (length == 0 || mBinaryView == nullptr) {
+    rows::FreePayload(ioElement);
+    return;
+  }
+  uint8_t* bytes = rows::RoomFor(ioElement, length);
+  ioElement.mLength = mBinaryView->get_Data(bytes, length);
 }
 
 void OC_Array_BufferedPolicy::AfterValue() {
@@ -46,15 +46,15 @@ bool OC_Blob_BufferedPolicy::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
       throw xConnectionError(err::kMalformedFrame, message, nullptr);
     }
     if (BinaryRecord* element = CurrentElement()) {
-      rows::FreePayload(*element);
-      if (length != 0) {
-        std::unique_ptr<uint8_t[]> bytes(new uint8_t[length]);
-        inReply->ReadBytes(bytes.get(), length);
-        *element = BinaryRecord{length, bytes.release()};
+      if (length == 0) {
+        rows::FreePayload(*element);
+      } else {
+        // The length was checked against the reply: the read cannot fall short.
+        inReply->ReadBytes(rows::RoomFor(*element, length), length);
+        element->mLength = length;
       }
-    } else if (length != 0) {
-      std::unique_ptr<uint8_t[]> passed(new uint8_t[length]);
-      inReply->ReadBytes(passed.get(), length);
+    } else {
+      inReply->ReadBytes(nullptr, length);  // no row to keep them: passed over
     }
   }
   // The value's NULL state follows the flag, also in a local-only field.

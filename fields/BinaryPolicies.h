@@ -22,7 +22,7 @@ class OC_FixedBinary_BufferedPolicy : public OC_BufferedPolicy<BinaryRecord> {
   }
   void AfterValue() override { mBinaryView = QueryAs<I_ValueBinary>(mValue.get()); }
   void LoadElement(I_Value& ioValue, const BinaryRecord& inElement) override;
-  void StoreElement(const I_Value& inValue, BinaryRecord& ioElement) override;
+  void StoreElement(I_Value& ioValue, BinaryRecord& ioElement) override;
 
   I_ValueBinary* mBinaryView = nullptr;  // the current value's, no reference of its own
 };

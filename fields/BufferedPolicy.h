@@ -21,6 +21,7 @@
 #include "platform/schema/I_Database.h"
 #include "platform/schema/I_Table.h"
 #include "platform/sets/BitSet.h"
+#include "platform/values/I_Serializable.h"
 #include "platform/values/I_Value.h"
 #include "platform/values/ValueFactory.h"
 #include "platform/values/ValueTypes.h"
@@ -67,7 +68,7 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   bool get_HasRows() override { return mRows != nullptr; }                          // 96
   bool ReadValue(I_PacketRcv* inReply, bool inAdvance) override;                    // 97
   void WriteValue(I_PacketSnd* inRequest) override {                                // 98
-    WriteNullableSerializable(inRequest, mValue);
+    WriteNullableSerializable(inRequest, mValue, mOwnBytes);
   }
   void FirstRow() override { mRow = 0; }                                            // 99
   uint32_t LastRow() override { return mRow = mRowCount - 1; }                      // 100
@@ -257,6 +258,54 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
     return OC_Gen_Field::FindInSelection69(std::move(inSelection), inMode);
   }
 
+  // I_Encryptable, guarded: a field with a server object asks it through its encryptable
+  // part (on the field's own handle); a local-only field sends nothing and gives its local
+  // answer. The keys go either way, and the other object of slots 18 and 19 is not looked at.
+  bool get_Property4() override {                                                   // 4
+    return mLocalOnly ? local::False() : OC_Gen_Encryptable::get_Property4();
+  }
+  bool get_Property5() override {                                                   // 5
+    return mLocalOnly ? local::False() : OC_Gen_Encryptable::get_Property5();
+  }
+  void Method6(smart_ptr<ByteBuffer> inKey) override {                              // 6
+    if (!mLocalOnly) OC_Gen_Encryptable::Method6(std::move(inKey));
+  }
+  bool Method7() override { return mLocalOnly ? local::False() : OC_Gen_Encryptable::Method7(); }  // 7
+  bool Method8() override { return mLocalOnly ? local::False() : OC_Gen_Encryptable::Method8(); }  // 8
+  void Method9(smart_ptr<ByteBuffer> inKey) override {                              // 9
+    if (!mLocalOnly) OC_Gen_Encryptable::Method9(std::move(inKey));
+  }
+  void Method10(smart_ptr<ByteBuffer> inKey) override {                             // 10
+    if (!mLocalOnly) OC_Gen_Encryptable::Method10(std::move(inKey));
+  }
+  void Method11(smart_ptr<ByteBuffer> inFirst, smart_ptr<ByteBuffer> inSecond) override {  // 11
+    if (!mLocalOnly) OC_Gen_Encryptable::Method11(std::move(inFirst), std::move(inSecond));
+  }
+  void Method12(smart_ptr<ByteBuffer> inKey) override {                             // 12
+    if (!mLocalOnly) OC_Gen_Encryptable::Method12(std::move(inKey));
+  }
+  void Method13(smart_ptr<ByteBuffer> inKey) override {                             // 13
+    if (!mLocalOnly) OC_Gen_Encryptable::Method13(std::move(inKey));
+  }
+  void Method14(smart_ptr<ByteBuffer> inKey) override {                             // 14
+    if (!mLocalOnly) OC_Gen_Encryptable::Method14(std::move(inKey));
+  }
+  void Method15(smart_ptr<ByteBuffer> inKey) override {                             // 15
+    if (!mLocalOnly) OC_Gen_Encryptable::Method15(std::move(inKey));
+  }
+  void Method16(smart_ptr<ByteBuffer> inFirst, smart_ptr<ByteBuffer> inSecond) override {  // 16
+    if (!mLocalOnly) OC_Gen_Encryptable::Method16(std::move(inFirst), std::move(inSecond));
+  }
+  void Method17(smart_ptr<ByteBuffer> inKey) override {                             // 17
+    if (!mLocalOnly) OC_Gen_Encryptable::Method17(std::move(inKey));
+  }
+  uint32_t Method18(I_Encryptable* inOther) override {                              // 18
+    return mLocalOnly ? local::Zero<uint32_t>() : OC_Gen_Encryptable::Method18(inOther);
+  }
+  uint32_t Method19(I_Encryptable* inOther) override {                              // 19
+    return mLocalOnly ? local::Zero<uint32_t>() : OC_Gen_Encryptable::Method19(inOther);
+  }
+
   // I_Connectable: one call sets every part of the value-policy group (here the field-stub
   // and encryptable parts; a kind with more parts adds its own).
   void put_Connection(smart_ptr<I_Connection> inConnection) override {              // 9
@@ -293,7 +342,9 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   virtual void AfterValue() {}
   // One element into the value and back; the NULL state is handled around them.
   virtual void LoadElement(I_Value& ioValue, const T& inElement) = 0;
-  virtual void StoreElement(const I_Value& inValue, T& ioElement) = 0;
+  // StoreElement may read the value's own storage in place (begin), which is why it is not
+  // const; it changes nothing the value holds.
+  virtual void StoreElement(I_Value& ioValue, T& ioElement) = 0;
   // RecID and OID rows have no NULL state (and such a field keeps no changed or blank state).
   virtual bool KeepsNullState() const { return true; }
   // BLOB and picture fields send put_DefaultValue also when local-only.
@@ -318,6 +369,12 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
     return internal::CreateValue(KindCode(), NullableFlag(), database.get(), nullptr, true);
   }
   void ReInit() { Init(mOwner, mLocalOnly, mEnumTypeName); }
+  // The current value becomes the new value object, and its own-bytes part is looked up once
+  // here for every value read and written until the next one.
+  void TakeNewValue(smart_ptr<I_Value> inValue) {
+    mValue = std::move(inValue);
+    mOwnBytes = QueryAs<I_Serializable>(mValue.get());
+  }
   // The element of the current row, or null when there is none.
   T* CurrentElement() noexcept {
     return mRows != nullptr && mRow < mRowCount ? &mRows[mRow] : nullptr;
@@ -326,6 +383,9 @@ class OC_BufferedPolicy : public OC_Gen_Field, public OC_Gen_Encryptable {
   bool mLocalOnly = false;
   I_Table* mOwner = nullptr;  // no reference held
   smart_ptr<I_Value> mValue;
+  // mValue's I_Serializable part, or null: no reference of its own, so it is valid exactly as
+  // long as mValue holds the same object. Only TakeNewValue changes either.
+  I_Serializable* mOwnBytes = nullptr;
   smart_ptr<I_Value> mOldValue;
   smart_ptr<I_Value> mDefaultValue;
   String mDefaultExpression;
@@ -357,8 +417,7 @@ void OC_BufferedPolicy<T>::Init(I_Table* inOwner, bool inLocalOnly, const String
   mLocalOnly = inLocalOnly;
   if (&inEnumTypeName != &mEnumTypeName) mEnumTypeName = inEnumTypeName;
   BeforeValue();
-  smart_ptr<I_Value> value = MakeValue();
-  mValue = std::move(value);
+  TakeNewValue(MakeValue());
   AfterValue();
   mOldValue.reset();
 }
@@ -402,7 +461,7 @@ void OC_BufferedPolicy<T>::FreeRows() {
 
 template <class T>
 bool OC_BufferedPolicy<T>::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
-  ReadSerializableInto(inReply, mValue);
+  ReadSerializableInto(inReply, mValue, mOwnBytes);
   StoreRow();
   if (inAdvance) NextRow();
   return false;

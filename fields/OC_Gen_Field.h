@@ -4,8 +4,9 @@
 // connection lock and give their default. The buffered policy (BufferedPolicy.h) answers most
 // slots from the field's own state or guards them; I_Buffered_Field's slots are the policy's.
 //
-// Not built yet: slot 27 (a table, whose maker comes with the table proxy) raises
-// xFeatureError 0xA000 and sends nothing; a field object answers it with its owner instead.
+// The object results (slot 15, an index style; slot 27, a table) are resolved under the
+// connection lock: handle 0 is null, a live proxy of the handle is reused after its Refresh,
+// and any other handle is made by the kind's maker, which enters it in the registry.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,8 @@
 #include "runtime/remote/LocalBodies.h"
 #include "runtime/remote/RemoteCall.h"
 #include "runtime/remote/RemoteSlots.h"
-#include "schema/NotBuilt.h"
 #include "schema/OC_IndexStyle.h"
+#include "schema/TableMaker.h"
 
 namespace zel {
 
@@ -201,7 +202,9 @@ class OC_Gen_Field : public I_Buffered_Field, public OC_Connectable_Imp {
   uint64_t get_StorageSize() override {                                                    // 26
     return Call<&I::get_StorageSize>(this, kGetStorageSize);
   }
-  smart_ptr<I_Table> get_Table() override { NotBuilt("I_Field::get_Table"); }              // 27
+  smart_ptr<I_Table> get_Table() override {                                                // 27
+    return Call<&I::get_Table, Object<MakeTableProxy>>(this, kGetTable);
+  }
   uint32_t get_Type() override { return Call<&I::get_Type>(this, kGetType); }              // 28
   String get_TypeString(const char* inStyle) override {                                    // 29
     return Call<&I::get_TypeString, field_wire::StringCopy>(this, kGetTypeString,

@@ -20,7 +20,7 @@ class OC_ObjectPtr_DataBufferedPolicy : public OC_ULongElement {
   // Keeps its owner, local-only flag and enum type name: it has none of its own.
   void Init(I_Table*, bool, const String&) override {                    // 77
     mNullable = Call<&I_Field::get_Nullable>(&FieldPart(), kGetNullable);
-    mValue = internal::CreateValue(kTypeObjectPtr, NullableFlag(), nullptr, nullptr, true);
+    TakeNewValue(internal::CreateValue(kTypeObjectPtr, NullableFlag(), nullptr, nullptr, true));
     mOldValue.reset();
   }
 

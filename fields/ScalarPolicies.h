@@ -17,8 +17,8 @@ template <class T, auto Get, auto Put>
 class OC_ScalarPolicy : public OC_BufferedPolicy<T> {
  protected:
   void LoadElement(I_Value& ioValue, const T& inElement) override { (ioValue.*Put)(inElement); }
-  void StoreElement(const I_Value& inValue, T& ioElement) override {
-    ioElement = static_cast<T>((inValue.*Get)());
+  void StoreElement(I_Value& ioValue, T& ioElement) override {
+    ioElement = static_cast<T>((ioValue.*Get)());
   }
 };
 

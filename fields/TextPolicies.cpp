@@ -2,22 +2,7 @@
 // it, with its length.
 #include "fields/TextPolicies.h"
 
-#include <algorithm>
-
 namespace zel {
-
-namespace {
-
-// A new block of the units and a terminating zero.
-template <class C>
-C* CopyOfUnits(const C* inUnits, uint32_t inCount) {
-  auto* copy = new C[size_t{inCount} + 1];
-  std::copy_n(inUnits, inCount, copy);
-  copy[inCount] = 0;
-  return copy;
-}
-
-}  // namespace
 
 void OC_String_BufferedPolicy::AfterValue() {
   const smart_ptr<I_Connection>& connection = FieldPart().Connection();
@@ -34,17 +19,23 @@ void OC_String_BufferedPolicy::LoadElement(I_Value& ioValue, const StringValue& 
   }
 }
 
-// The block is sized from the text in the form it is copied in: bytes of the single-byte
-// text, or UTF-16 units, never from the character count of the other form. The old copy is
-// freed and the element emptied before the new copy is allocated.
-void OC_String_BufferedPolicy::StoreElement(const I_Value& inValue, StringValue& ioElement) {
-  rows::FreePayload(ioElement);
-  const String text = inValue.get_String(-1);
-  const uint32_t units = text.length();
-  if (inValue.get_IsSingleByte()) {
-    ioElement = StringValue{1, units, CopyOfUnits(text.c_strA(), units)};
+// The text is copied from the value's own block (begin), in the form the value holds it, with
+// no String made on the way. The row's block holds the text in that form: bytes of
+// single-byte text, or UTF-16 units, never the character count of the other form.
+void OC_String_BufferedPolicy::StoreElement(I_Value& ioValue, StringValue& ioElement) {
+  const uint32_t units = ioValue.get_Length();
+  const bool singleByte = ioValue.get_IsSingleByte();
+  const char* block = units != 0 ? ioValue.begin() : nullptr;
+  if (block == nullptr) {
+    if (singleByte) {
+      rows::StoreText(ioElement, "", 0);
+    } else {
+      rows::StoreText(ioElement, u"", 0);
+    }
+  } else if (singleByte) {
+    rows::StoreText(ioElement, block, units);
   } else {
-    ioElement = StringValue{0, units, CopyOfUnits(text.c_str(), units)};
+    rows::StoreText(ioElement, reinterpret_cast<const char16_t*>(block), units);
   }
 }
 

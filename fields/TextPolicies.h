@@ -51,7 +51,7 @@ class OC_Blob_BufferedPolicy : public OC_Blob_imp_For_BufferedPolicy,
   void BeforeValue() override { put_LocalOnly(mLocalOnly); }
   bool SendsDefaultValueWhenLocal() const override { return true; }
   void LoadElement(I_Value&, const BinaryRecord&) override {}
-  void StoreElement(const I_Value&, BinaryRecord&) override {}
+  void StoreElement(I_Value&, BinaryRecord&) override {}
 };
 
 class OC_Picture_BufferedPolicy : public OC_Gen_FldPicture, public OC_Blob_BufferedPolicy {
@@ -105,7 +105,7 @@ class OC_String_BufferedPolicy : public OC_Gen_FldString,
   void put_TextEncoding(const String& inName) override;                              // 15
   void put_TextEncoding(const char* inName) override;                                // 16
   void Method17(int16_t inValue) override;                                           // 17
-  using OC_Gen_Encryptable::Method17;  // the encryptable slot of the same name
+  using OC_BufferedPolicy::Method17;  // the encryptable slot of the same name (guarded)
   bool get_Property18() override;                                                    // 18
   bool get_Property19() override;                                                    // 19
   bool get_Property20() override;                                                    // 20
@@ -122,7 +122,7 @@ class OC_String_BufferedPolicy : public OC_Gen_FldString,
   }
   void AfterValue() override;
   void LoadElement(I_Value& ioValue, const StringValue& inElement) override;
-  void StoreElement(const I_Value& inValue, StringValue& ioElement) override;
+  void StoreElement(I_Value& ioValue, StringValue& ioElement) override;
 
  private:
   bool mCachedStringFlag = false;

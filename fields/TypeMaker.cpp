@@ -12,9 +12,8 @@ namespace zel {
 smart_ptr<I_Type> MakeTypeProxy(uint64_t inHandle, smart_ptr<I_Connection> inConnection,
                                 int32_t inKind) {
   if (inKind == OC_Type_Enumerated::kKind) {
-    // Entered, connected and loaded under one hold of the connection lock, so no other call
-    // of this connection finds it with its type part unconnected or its names not loaded
-    // (the connection outlives the hold).
+    // Entered, connected and loaded under one hold of the connection lock, as when the call
+    // helper runs the maker; the hold here covers a maker called on its own.
     const HoldConnectionLock hold(inConnection.get());
     return MakeProxy<OC_Type_Enumerated, I_Type>(inHandle, inConnection,
                                                  [](OC_Type_Enumerated& ioType) {

@@ -375,6 +375,47 @@ void LinkSeeds() {
 
 }  // namespace
 
+// One local field description (a client-side cursor's: no handle) at the server version.
+void CursorField(ParamWriter& ioOut, const char* inName, uint32_t inType, uint16_t inVersion) {
+  ioOut.StrA(inName).U32(inType).Bool(true).U32(20).Bool(false).Bool(false).Bool(false);
+  ioOut.U16(1).U64(20).Bool(inType == 19);
+  if (inVersion >= 0x363) ioOut.Bool(false);  // no type name
+  if (inVersion >= 0x371) ioOut.Bool(false);  // no array parameters
+  ioOut.U8(0);                                // no default value
+  if (inVersion >= 0x365) ioOut.StrA("");     // default expression
+  if (inVersion >= 0x370) ioOut.U16(0);       // no Property47
+}
+
+// The client-side cursor's part of a select reply: control bytes (header level, server
+// version), then counts, descriptions, records and the select String.
+void CursorSeeds() {
+  static constexpr uint16_t kVersions[] = {0x362, 0x363, 0x365, 0x370, 0x371, 0x378};
+  for (uint8_t version = 0; version < 6; ++version) {
+    for (uint8_t header : {0, 1, 3}) {
+      ParamWriter part;
+      part.U16(3).U32(2);
+      CursorField(part, "n", 8, kVersions[version]);
+      CursorField(part, "x", 13, kVersions[version]);
+      CursorField(part, "s", 19, kVersions[version]);
+      for (int32_t row = 1; row <= 2; ++row) {
+        part.Bool(true).Bool(false).I32(row);
+        part.Bool(true).Bool(true);  // a NULL Double
+        part.Bool(true).Bool(false).StrA(row == 1 ? "one" : "two");
+      }
+      if (header != 0) part.StrA("SELECT n, x, s FROM t");
+      Seed("cursor", "rows-" + std::to_string(kVersions[version]) + "-" + std::to_string(header),
+           Cat({{header, version}, part.bytes()}));
+    }
+  }
+  ParamWriter hostile;
+  hostile.U16(3).U32(0xFFFFFFFF);
+  CursorField(hostile, "n", 8, 0x362);
+  Seed("cursor", "hostile-row-count", Cat({{0, 0}, hostile.bytes()}));
+  ParamWriter empty;
+  empty.U16(0).U32(5);
+  Seed("cursor", "records-without-fields", Cat({{0, 0}, empty.bytes()}));
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -391,6 +432,7 @@ int main(int argc, char** argv) {
   TextSeeds();
   SqliteSeeds();
   TableSeeds();
+  CursorSeeds();
   LinkSeeds();
   return 0;
 }

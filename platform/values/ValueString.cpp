@@ -144,8 +144,12 @@ void Value_string::put_String(const char16_t* inBegin, const char16_t* inEnd) {
   SetBytes(inBegin, length * 2, false);
 }
 
+// The text passes through the packet's own String, whose buffer is kept from one read to the
+// next, so that a page of rows does not make a String for each value.
 void Value_string::From(I_PacketRcv* inPacket, bool /*inOwnBytes*/) {
-  String text;
+  String local;
+  String* scratch = inPacket->get_TempString();
+  String& text = scratch != nullptr ? *scratch : local;
   inPacket->ReadString(text);
   put_String(text);
 }

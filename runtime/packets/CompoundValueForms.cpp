@@ -195,12 +195,13 @@ void ReadValueArrayArray(I_PacketRcv* inPacket, smart_ptr<ValueRows>& ioRows, vo
   });
 }
 
-void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue) {
+void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue,
+                          I_Serializable* inBytes) {
   if (!ioValue) throw xFeatureError(err::kFeature, "no value to read into");
   if (!inPacket->ReadBool()) return;
   const bool isNull = inPacket->ReadBool();
   // When the own bytes fail, nothing changed.
-  if (!isNull) compound::OwnBytesOf(ioValue.get(), "object").From(inPacket, true);
+  if (!isNull) (inBytes ? *inBytes : compound::OwnBytesOf(ioValue.get(), "object")).From(inPacket, true);
   ioValue->put_IsNull(isNull);
 }
 

@@ -92,8 +92,10 @@ void ReadValueLikeField(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue, I_Fi
 void ReadValueArray(I_PacketRcv* inPacket, smart_ptr<ValueList>& ioValues, void* inLocalizable);
 void ReadValueArrayArray(I_PacketRcv* inPacket, smart_ptr<ValueRows>& ioRows,
                          void* inLocalizable);
-// The value must exist; a null one raises xFeatureError before anything is read.
-void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue);
+// The value must exist; a null one raises xFeatureError before anything is read. inBytes may
+// carry the value's I_Serializable already; when null the value is asked for it.
+void ReadSerializableInto(I_PacketRcv* inPacket, smart_ptr<I_Value>& ioValue,
+                          I_Serializable* inBytes = nullptr);
 void ReadRowSet(I_PacketRcv* inPacket, smart_ptr<I_Set>& ioSet);
 void ReadArraySet(I_PacketRcv* inPacket, smart_ptr<I_Set>& ioSet);
 void ReadStringArray(I_PacketRcv* inPacket, smart_ptr<ArrayOfClasses<String>>& ioTexts);

@@ -4,6 +4,12 @@
 
 namespace zel {
 
+namespace {
+
+// The refusal that the parts of the object being cut off take with their null connection.
+thread_local const char* tCutOffRefusal = nullptr;
+
+}  // namespace
 
 OC_Connectable_Imp::~OC_Connectable_Imp() = default;
 
@@ -20,6 +26,7 @@ void OC_Connectable_Imp::WriteRemoteID() {
 // another thread closes and opens the connection.
 void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
   mConnection = std::move(inConnection);
+  mRefusal = mConnection ? nullptr : tCutOffRefusal;
   if (mConnection) {
     const HoldConnectionLock hold(mConnection.get());
     mInputStream = mConnection->get_InputStream();
@@ -40,6 +47,16 @@ String& OC_Connectable_Imp::StringResult(uint32_t inMethod) const {
     if (method == inMethod) return *text;
   }
   return *mStringResults.emplace_back(inMethod, std::make_unique<String>()).second;
+}
+
+void CutOff(I_Connectable& ioObject, const char* inRefusal) noexcept {
+  tCutOffRefusal = inRefusal;
+  try {
+    ioObject.put_Connection(nullptr);
+  } catch (...) {
+    // A null connection takes no lock and reads nothing: nothing raises.
+  }
+  tCutOffRefusal = nullptr;
 }
 
 OC_Connectable_Imp* ConnectablePartOf(I_Unknown* inObject) noexcept {

@@ -57,6 +57,9 @@ class OC_Connectable_Imp : public I_Connectable {
   // only under the connection's lock.
   String& StringResult(uint32_t inMethod) const;
 
+  // The refusal of a part cut off from its server object (CutOff), or null.
+  const char* Refusal() const noexcept { return mRefusal; }
+
  protected:
   OC_Connectable_Imp() = default;
   // Releases the output stream, then the input stream, then the connection.
@@ -70,6 +73,7 @@ class OC_Connectable_Imp : public I_Connectable {
   smart_ptr<I_OStream> mOutputStream;
   uint64_t mSessionId = 0;  // the connection id when the connection was given
   bool mProperty12 = false;  // slot 12; nothing here changes it
+  const char* mRefusal = nullptr;  // set by CutOff, cleared by a new connection
   // A few operations per object at most: a short list beats a map.
   mutable std::vector<std::pair<uint32_t, std::unique_ptr<String>>> mStringResults;
 };
@@ -84,6 +88,12 @@ struct StubRegistryTraits<I_Connectable*> {
     return part != nullptr && part->AddRefIfLive();
   }
 };
+
+// Cuts an object off its server object for good: every connectable part of it (reached through
+// the object's put_Connection, which gives all of its parts the same connection) drops its
+// connection, and every remote call through any of them is refused with xFeatureError 0xA000
+// naming inRefusal (a static text); nothing is sent to the handle, not even a release.
+void CutOff(I_Connectable& ioObject, const char* inRefusal) noexcept;
 
 // The connectable part of one of this library's proxies (the part the object answers for
 // I_Connectable), or null for a null or foreign object.

@@ -11,6 +11,7 @@ namespace {
 // A part without a connection or streams cannot reach a server: refused before anything is
 // built, so nothing is locked or sent.
 const OC_Connectable_Imp& Reachable(const OC_Connectable_Imp& inPart) {
+  if (inPart.Refusal() != nullptr) throw xFeatureError(err::kFeature, inPart.Refusal());
   if (!inPart.Connection() || inPart.OutputStream() == nullptr || inPart.InputStream() == nullptr) {
     throw xFeatureError(err::kFeature, "the proxy has no connection");
   }

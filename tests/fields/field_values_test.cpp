@@ -107,6 +107,24 @@ TEST_F(FieldValuesTest, AValueNotPresentLeavesTheValueAndStillStoresIt) {
   EXPECT_EQ(field->get_Value()->get_Long(), 42);
 }
 
+// A new value object (here from a change of the nullable flag) brings its own own-bytes part:
+// what is read afterwards lands in the new value, and a write sends the new value's bytes.
+TEST_F(FieldValuesTest, ValuesAreReadAndWrittenThroughTheCurrentValueObject) {
+  for (uint32_t code : {kTypeLong, kTypeVarChar}) {
+    SCOPED_TRACE(code);
+    smart_ptr<I_Buffered_Field> field = WithRows(code, false);
+    const I_Value* first = field->get_Value().get();
+    field->put_CachedNullable(true);  // the first value object is let go
+    ASSERT_NE(field->get_Value().get(), first);
+    const Bytes own = code == kTypeLong ? Bytes{0x00, 0x00, 0x00, 0x2A}
+                                        : Bytes{0x00, 0x00, 0x00, 0x02, 0x01, '4', '2'};
+    ReplyOf reply(Join({{0x01, 0x00}, own}));
+    field->ReadValue(reply.get(), false);
+    EXPECT_EQ(field->get_Value()->get_Long(), 42);
+    EXPECT_EQ(Written(*field), Join({{0x01, 0x00}, own}));
+  }
+}
+
 // The BLOB form: NULL flag, then a u32 length and the bytes, each its own parameter.
 TEST_F(FieldValuesTest, ABlobTravelsInTheBlobFormStraightFromTheRow) {
   for (uint32_t code : {kTypeBlob, kTypePicture}) {
@@ -140,6 +158,107 @@ TEST_F(FieldValuesTest, AnEmptyBlobIsNotNullInARemoteOrALocalOnlyField) {
     EXPECT_FALSE(field->get_Value()->get_IsNull());
     EXPECT_FALSE(field->get_IsNull());
     EXPECT_EQ(As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0].mBytes, nullptr);
+  }
+}
+
+// A row's block takes the next value in place when it fits, and a new block otherwise; each
+// read leaves exactly the bytes that came (ASan reports a write past a block).
+TEST_F(FieldValuesTest, ABlobRowTakesTheNextValueInItsOwnBlockWhenItFits) {
+  smart_ptr<I_Buffered_Field> field = WithRows(kTypeBlob, false);
+  const BinaryRecord& row = As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0];
+  struct Read {
+    Bytes reply;
+    std::string stored;
+    bool sameBlock;  // as the read before
+  };
+  const Read kReads[] = {
+      {{0x00, 0x00, 0x00, 0x00, 0x05, 'a', 'b', 'c', 'd', 'e'}, "abcde", false},
+      {{0x00, 0x00, 0x00, 0x00, 0x03, 'x', 'y', 'z'}, "xyz", true},
+      {{0x00, 0x00, 0x00, 0x00, 0x03, 'k', 'l', 'm'}, "klm", true},
+      {{0x00, 0x00, 0x00, 0x00, 0x04, '1', '2', '3', '4'}, "1234", false},  // more than 3
+  };
+  const uint8_t* before = nullptr;
+  for (const Read& r : kReads) {
+    SCOPED_TRACE(r.stored);
+    ReplyOf reply(r.reply);
+    field->ReadValue(reply.get(), false);
+    ASSERT_EQ(row.mLength, r.stored.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(row.mBytes), row.mLength), r.stored);
+    if (r.sameBlock) {
+      EXPECT_EQ(row.mBytes, before);
+    }
+    EXPECT_EQ(Written(*field), r.reply) << "the row's bytes, and no more";
+    before = row.mBytes;
+  }
+  ReplyOf empty({0x00, 0x00, 0x00, 0x00, 0x00});
+  field->ReadValue(empty.get(), false);
+  EXPECT_EQ(row.mBytes, nullptr) << "an empty value keeps no block";
+}
+
+// A text row likewise, in either form: a shorter text in the same form reuses the block, a
+// longer text or the other form gets a new one, and the text is ended by a zero every time.
+TEST_F(FieldValuesTest, ATextRowTakesTheNextTextInItsOwnBlockWhenItFits) {
+  smart_ptr<I_Buffered_Field> field = WithRows(kTypeVarChar, false);
+  field->put_CachedMaxLength(20);
+  const StringValue& row = As<OC_BufferedPolicy<StringValue>>(field.get())->RowArray()[0];
+  struct Store {
+    std::u16string text;
+    bool singleByte;
+    bool sameBlock;  // as the store before
+  };
+  const Store kStores[] = {
+      {u"longer", true, false}, {u"abc", true, true}, {u"", true, true},
+      {u"wide", false, false},  {u"w", false, true},  {u"wider!", false, false},
+  };
+  const void* before = nullptr;
+  for (const Store& c : kStores) {
+    SCOPED_TRACE(String(c.text.c_str()).toUtf8());
+    smart_ptr<I_Value> value = field->get_Value();
+    value->put_IsSingleByte(c.singleByte);
+    const std::string narrow(c.text.begin(), c.text.end());
+    if (c.singleByte) {
+      value->put_String(narrow.data(), narrow.data() + narrow.size());
+    } else {
+      value->put_String(c.text.data(), c.text.data() + c.text.size());
+    }
+    field->StoreRow();
+    ASSERT_EQ(row.mSingleByte, c.singleByte ? 1 : 0);
+    ASSERT_EQ(row.mLength, c.text.size());
+    if (c.singleByte) {
+      EXPECT_EQ(std::string(static_cast<const char*>(row.mText)), narrow) << "ended by a zero";
+    } else {
+      EXPECT_EQ(std::u16string(static_cast<const char16_t*>(row.mText)), c.text) << "ended by a zero";
+    }
+    if (c.sameBlock) {
+      EXPECT_EQ(row.mText, before);
+    }
+    before = row.mText;
+    value->put_String(String("other"));
+    field->LoadRow();
+    EXPECT_EQ(value->get_String(-1), String(c.text.c_str()));
+  }
+}
+
+// Texts of every length and either form, read one after another from one reply into
+// successive rows, each come back whole and alone (nothing of a longer one before it).
+TEST_F(FieldValuesTest, ATextFieldReadsSuccessiveTextsOfOneReplyIntoItsRows) {
+  smart_ptr<I_Buffered_Field> field = Make(kTypeVarChar);
+  field->AllocateRows(5);
+  ReplyOf reply(Join({
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 'l', 'o', 'n', 'g', 'e', 'r'},
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01, 'a', 'b'},
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x00},                          // empty
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 'w', 0x00, 0x3A, 0x04},  // UTF-16 "w" U+043A
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 'z'},
+  }));
+  for (int i = 0; i < 5; ++i) field->ReadValue(reply.get(), true);
+  EXPECT_EQ(reply.BytesLeft(), 0u);
+  const std::u16string kTexts[] = {u"longer", u"ab", u"", u"w\u043A", u"z"};
+  for (uint32_t row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    field->GoToRow(row);
+    field->LoadRow();
+    EXPECT_EQ(field->get_Value()->get_String(-1), String(kTexts[row].c_str()));
   }
 }
 

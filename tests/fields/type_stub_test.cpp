@@ -48,6 +48,34 @@ TEST(TypeMethodTables, EachInterfaceListsEverySlotOnceWithItsOwnId) {
   }
 }
 
+// The ids the server knows each slot by, written out here: the slot tests below compare the
+// request with the stubs' own constants, so a mistyped constant would pass them all.
+TEST(TypeMethodTables, EverySlotCarriesItsWireId) {
+  struct TableCase {
+    const char* name;
+    std::span<const MethodSlot> methods;
+    std::vector<uint32_t> ids;  // from slot 4 on
+  };
+  const TableCase kTables[] = {
+      {"I_Type", OC_Gen_Type::kMethods,
+       {0xB8C70D82, 0x7CE75113, 0xC6D2FDC5, 0x7ED5717A, 0x7BB3382A, 0xB891A425, 0xD9E47941,
+        0xB983C9E8, 0xFC89F476, 0x4CD8A10B, 0xBC67F1C1, 0x76799412, 0x56EF78A2, 0x76B066C6,
+        0x2FF5CD9B, 0x7AC0B724, 0xF941D947, 0xB3A2FFD9, 0xF741376F, 0x42E519D4, 0x019C0DBD}},
+      {"I_Type_Enumerated", OC_Gen_Type_Enumerated::kMethods,
+       {0xB544A721, 0xA0D256CD, 0x3DD9A175, 0xBDED108C, 0xAEB9BE05, 0x8D7799B7, 0x248C10BF,
+        0x62FBF9FA, 0xA20C3E21, 0x48A3324C, 0xF0462F64, 0xC354643F, 0xCD84CB49, 0xAE25CC44,
+        0xD29A31DB, 0x4AE68DC7}},
+  };
+  for (const TableCase& c : kTables) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.methods.size(), c.ids.size());
+    for (size_t i = 0; i < c.ids.size(); ++i) {
+      EXPECT_EQ(c.methods[i].slot, 4 + i);
+      EXPECT_EQ(c.methods[i].id, c.ids[i]) << "slot " << c.methods[i].slot;
+    }
+  }
+}
+
 TEST(TypeMethodTables, NoIdServesSlotsOfTwoInterfaces) {
   std::vector<uint32_t> ids;
   for (std::span<const MethodSlot> methods :
