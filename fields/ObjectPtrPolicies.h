@@ -9,7 +9,6 @@
 #include "fields/ScalarPolicies.h"
 #include "runtime/remote/Connectable.h"
 #include "runtime/remote/RemoteCall.h"
-#include "schema/TableMaker.h"
 
 namespace zel {
 
@@ -32,9 +31,7 @@ class OC_ObjectPtr_DataBufferedPolicy : public OC_ULongElement {
     return mName;
   }
   // The field's table: the registered proxy of the handle (refreshed) or a new one.
-  smart_ptr<I_Table> get_Table() override {                              // 27
-    return Call<&I_Field::get_Table, Object<MakeTableProxy>>(&FieldPart(), kGetTable);
-  }
+  smart_ptr<I_Table> get_Table() override { return OC_Gen_Field::get_Table(); }  // 27
   bool get_IsNull() override { return OC_Gen_Field::get_IsNull(); }      // 40
 
  protected:
