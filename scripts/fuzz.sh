@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 [[ $# -gt 0 ]] && shift
-all_targets=(frame compound values transfer records text opening sqlite table fields cursor links)
+all_targets=(frame compound values transfer records text opening sqlite table fields cursor pictures links)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all_targets[@]}")
 
