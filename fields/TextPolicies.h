@@ -72,8 +72,9 @@ class OC_Blob_BufferedPolicy : public OC_Blob_imp_For_BufferedPolicy,
   }
 
   // The BLOB form: the NULL flag, then (not NULL) a u32 length and the bytes, straight from
-  // and into the current row. A length beyond what the reply still holds raises 0x82515
-  // before anything is allocated or changed; with no current row the bytes are passed over.
+  // and into the current row; a NULL value empties the row. A length beyond what the reply
+  // still holds raises 0x82515 before anything is allocated or changed; with no current row
+  // the bytes are passed over.
   bool ReadValue(I_PacketRcv* inReply, bool inAdvance) override;                 // 97
   void WriteValue(I_PacketSnd* inRequest) override;                              // 98
 

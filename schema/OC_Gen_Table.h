@@ -1,9 +1,6 @@
 // zel::OC_Gen_Table: the generated stub of zel::I_Table, one line per slot, each remote slot
 // one call to the table's handle. The slots answered here take and pass the connection lock
 // and give their default; the hand-written table replaces several of them.
-//
-// Not built yet: slot 7, whose result needs the database maker, raises xFeatureError 0xA000
-// and sends nothing.
 #pragma once
 
 #include <cstdint>
@@ -113,7 +110,9 @@ class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
   int32_t get_Property4() override { return Call<&I::get_Property4>(this, kGetProperty4); }  // 4
   const String& get_Name() override { return Call<&I::get_Name>(this, kGetName); }           // 5
   void put_Name(const String& inName) override { Call<&I::put_Name>(this, kPutName, inName); }  // 6
-  smart_ptr<I_Database> get_Database() override { NotBuilt("I_Table::get_Database"); }       // 7
+  smart_ptr<I_Database> get_Database() override {                                            // 7
+    return Call<&I::get_Database, Object<MakeDatabaseProxy>>(this, kGetDatabase);
+  }
   bool get_Property8() override { return Call<&I::get_Property8>(this, kGetProperty8); }     // 8
   bool get_Property9() override { return Call<&I::get_Property9>(this, kGetProperty9); }     // 9
   bool get_Property10(uint32_t inValue) override {                                           // 10

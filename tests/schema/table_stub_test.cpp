@@ -174,14 +174,6 @@ TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
   EXPECT_FALSE(std::filesystem::exists(file.path));
 }
 
-TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
-  smart_ptr<I_Table> table = Table();
-  const std::vector<NotBuiltCase> kNotBuilt = {
-      {"I_Table::get_Database: not built", [&] { table->get_Database(); }},
-  };
-  ExpectNotBuilt(kNotBuilt);
-}
-
 TEST_F(TableStub, ANullOrForeignArgumentIsRefusedBeforeSending) {
   smart_ptr<I_Table> table = Table();
   ScratchFile file("ostrana-table-");
