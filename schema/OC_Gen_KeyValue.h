@@ -66,7 +66,9 @@ class OC_Gen_KeyValue : public I_KeyValue, public OC_Connectable_Imp {
       {32, kMethod32ByText}, {33, kMethod32ByValue}, {34, kDiagnose}, {35, kDiagnoseToStream},
   };
 
-  smart_ptr<I_Database> get_Database() override { NotBuilt("I_KeyValue::get_Database"); }    // 14
+  smart_ptr<I_Database> get_Database() override {                                            // 14
+    return Call<&I::get_Database, Object<MakeDatabaseProxy>>(this, kGetDatabase);
+  }
   int32_t get_ID() override { return Call<&I::get_ID>(this, kGetID); }                        // 15
   bool get_Property16() override { return Call<&I::get_Property16>(this, kGetProperty16); }   // 16
   void put_Property16(bool inValue) override {                                                // 17

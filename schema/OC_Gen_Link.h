@@ -111,7 +111,9 @@ class OC_Gen_Link : public I_Link, public OC_Connectable_Imp {
     return Call<&I::get_IsBetween>(this, kGetIsBetween, arg::Proxy(inFirst, "inFirst"),
                                    arg::Proxy(inSecond, "inSecond"));
   }
-  smart_ptr<I_Database> get_Database() override { NotBuilt("I_Link::get_Database"); }        // 17
+  smart_ptr<I_Database> get_Database() override {                                           // 17
+    return Call<&I::get_Database, Object<MakeDatabaseProxy>>(this, kGetDatabase);
+  }
   bool get_Property18() override { return Call<&I::get_Property18>(this, kGetProperty18); }  // 18
   bool get_Property19() override { return Call<&I::get_Property19>(this, kGetProperty19); }  // 19
   bool get_Property20() override { return Call<&I::get_Property20>(this, kGetProperty20); }  // 20
