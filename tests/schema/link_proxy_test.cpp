@@ -324,6 +324,19 @@ TEST_F(LinkProxy, TheLinkPartsConnectableSlot12IsTheLinksSlot18) {
   EXPECT_EQ(Requests()[0].command, L::kGetProperty18);
 }
 
+TEST_F(LinkProxy, TheDatabaseOfALinkOrAStoreIsTheRegisteredOne) {
+  smart_ptr<I_Database> database = Database();
+  smart_ptr<I_Link> link = Link();
+  smart_ptr<I_KeyValue> store = MakeKeyValueProxy(0x9D, mConnection, 2);
+  Answer(kLink, L::kGetDatabase, {0x00, 0x00, 0x00, 0x61});
+  EXPECT_EQ(link->get_Database().get(), database.get());
+  Answer(0x9D, OC_Gen_KeyValue::kGetDatabase, {0x00, 0x00, 0x00, 0x61});
+  EXPECT_EQ(store->get_Database().get(), database.get());
+  Answer(0x9D, OC_Gen_KeyValue::kGetDatabase, {0x00, 0x00, 0x00, 0x00});
+  EXPECT_EQ(store->get_Database(), nullptr);
+  EXPECT_EQ(Requests().size(), 3u);
+}
+
 TEST_F(LinkProxy, TheLocalSlotsSendNothing) {
   smart_ptr<I_Link> link = Link();
   auto* second = static_cast<I_Link2*>(link->QueryInterface(I_Link2::kInterfaceId));
