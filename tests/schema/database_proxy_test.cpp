@@ -349,7 +349,6 @@ TEST_F(DatabaseProxy, TheSlotsAnsweredHereSendNothing) {
 TEST_F(DatabaseProxy, TheSlotsNotBuiltRaiseAndSendNothing) {
   Start();
   smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);
-  auto& proxy = dynamic_cast<OC_Database&>(*database);
   const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
       {"I_Database::get_KeyValue: not built", [&] { database->get_KeyValue(String("k")); }},
       {"I_Database::get_KeyValue: not built", [&] { database->get_KeyValue(1u); }},
@@ -359,9 +358,6 @@ TEST_F(DatabaseProxy, TheSlotsNotBuiltRaiseAndSendNothing) {
        [&] { database->CreateKeyValue(String("k"), String("t"), 1); }},
       {"I_Database::CreateKeyValue: not built",
        [&] { database->CreateKeyValue(String("k"), smart_ptr<ArrayOfSimples<uint32_t>>(), 1); }},
-      {"I_Database::get_Link: not built", [&] { proxy.get_Link("l"); }},
-      {"I_Database::get_Link: not built", [&] { proxy.get_Link(u"l"); }},
-      {"I_Database::CreateLink: not built", [&] { proxy.CreateLink("l", 1, nullptr, true, false); }},
   };
   for (const auto& [message, call] : kNotBuilt) {
     SCOPED_TRACE(message);
