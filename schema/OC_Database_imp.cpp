@@ -28,7 +28,10 @@ OC_Database_imp::OC_Database_imp()
       mTables(new ArrayOfSmartPtrs<I_Table>(kCacheRoom)),
       mKeyValues(new ArrayOfSmartPtrs<I_KeyValue>(kCacheRoom)),
       mLinks(new ArrayOfSmartPtrs<I_Link>(kCacheRoom)),
-      mIndexStyles(new ArrayOfSmartPtrs<I_IndexStyle>(kCacheRoom)) {}
+      mIndexStyles(new ArrayOfSmartPtrs<I_IndexStyle>(kCacheRoom)) {
+  // The record starts from its defaults; the current format's separators go over them.
+  GetCurrentDateTimeFormat(&mFormat);
+}
 
 OC_Database_imp::OC_Database_imp(smart_ptr<I_Connection> inConnection) : OC_Database_imp() {
   put_Connection(std::move(inConnection));
