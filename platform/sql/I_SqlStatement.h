@@ -9,16 +9,13 @@
 #include "platform/core/SmartPtr.h"
 #include "platform/core/Unknown.h"
 #include "platform/sql/I_Cursor.h"
-#include "platform/sql/I_SqlConnection.h"
+#include "platform/sql/Bindings.h"
 #include "platform/sql/I_SqlDatabase.h"
 #include "platform/sql/QueryResult.h"
 #include "platform/strings/String.h"
 #include "platform/values/I_Value.h"
 
 namespace zel::osql {
-
-// Several binding rows, travelling together with one execution.
-using BindingRows = ArrayOfSmartPtrs<BindingRow>;
 
 class I_SqlStatement : public I_Unknown {
  public:

@@ -37,10 +37,45 @@ constexpr uint32_t kSelect = osql::OC_Gen_SqlStatement::kSqlSelect;
 constexpr uint32_t kQuery4 = osql::OC_Gen_SqlStatement::kSqlQuery4;
 constexpr uint32_t kClear = osql::OC_Gen_SqlStatement::kClearBindings;
 
+// Every SQL database slot a statement does not use, answered with nothing.
+class UnusedSqlDatabase : public osql::I_SqlDatabase {
+ public:
+  smart_ptr<I_SqlStatement> CreateSqlStatement(const String&) override { return nullptr; }
+  void RemoveSqlStatement(smart_ptr<I_SqlStatement>) override {}
+  I_SqlStatement* get_SqlStatement(uint32_t) override { return nullptr; }
+  uint32_t get_SqlStatementCount() override { return 0; }
+  smart_ptr<I_Cursor> SqlSelect(const String&, uint16_t, uint16_t, uint16_t,
+                                smart_ptr<BindingRow>) override {
+    return nullptr;
+  }
+  uint32_t SqlExecute(const String&, smart_ptr<BindingRows>) override { return 0; }
+  uint32_t SqlExecute(const String&, smart_ptr<BindingRow>) override { return 0; }
+  smart_ptr<osql::QueryResult> SqlQuery(const String&, uint16_t, uint16_t, uint16_t,
+                                        smart_ptr<BindingRow>) override {
+    return nullptr;
+  }
+  smart_ptr<osql::QueryResult> SqlQuery(const String&, uint16_t, uint16_t, uint16_t, uint16_t,
+                                        smart_ptr<BindingRow>) override {
+    return nullptr;
+  }
+  smart_ptr<osql::QueryResult> SqlQuery(const String&, uint16_t, uint16_t, uint16_t, uint16_t,
+                                        smart_ptr<BindingRow>, smart_ptr<I_Location>) override {
+    return nullptr;
+  }
+  uint32_t get_CursorCount() override { return 0; }
+  I_Cursor* get_Cursor(uint32_t) override { return nullptr; }
+  void Dump(smart_ptr<I_Location>, smart_ptr<I_Location>, uint32_t, bool, const char*) override {}
+  smart_ptr<DumpResult> LoadDump(uint16_t, smart_ptr<I_Location>, smart_ptr<I_Location>,
+                                 smart_ptr<I_Location>, const char*) override {
+    return nullptr;
+  }
+  smart_ptr<I_Database> get_AsDatabase() override { return nullptr; }
+};
+
 // The SQL database as its statements see it: a statement list of plain pointers with their
 // links, and the server's removal recorded (or refused).
 class StatementDatabase final : public OC_Gen_Database,
-                                public osql::I_SqlDatabase,
+                                public UnusedSqlDatabase,
                                 public osql::SqlStatementOwner {
  public:
   static const INTERFACE_ITEM sInterfaces[];
