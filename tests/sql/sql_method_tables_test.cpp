@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/remote/RemoteSlots.h"
+#include "sql/OC_Gen_SqlDatabase.h"
 #include "sql/OC_SqlStatement.h"
 
 namespace zel::test {
@@ -19,6 +20,7 @@ void ExpectWhole(const MethodSlot (&inTable)[N], uint16_t inLastSlot, const char
 }
 
 TEST(SqlMethodTables, EveryInterfaceListsEachSlotOnceWithItsOwnId) {
+  ExpectWhole(osql::OC_Gen_SqlDatabase::kMethods, 19, "I_SqlDatabase");
   ExpectWhole(osql::OC_Gen_SqlStatement::kMethods, 27, "I_SqlStatement");
 }
 
