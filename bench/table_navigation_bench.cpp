@@ -1,11 +1,11 @@
 // Moving through a table of 10,000 rows of (Long, String 20) from the peer on loopback:
 // FirstRecord, then NextRecord through every row, on a table proxy made by its maker. The
 // table's record buffer fetches windows of one row (the rows per page the table gives it);
-// windows of 16 and 250 rows, from a table that gives its buffer more, show what the window
-// buys (both divide the rows, so the last window is full). The limit is the bare round trip of
-// the same connection (a ping): each window costs at least one. Reported: rows per round trip
-// (a pass also spends one round trip learning there is no row after the last), and the time
-// of a window's round trip over the ping's (1 is the limit).
+// windows of 16 and 256 rows, from a table that gives its buffer more, show what the window
+// buys (256 leaves a last window of 16 rows, which ends the pass at its last row). The limit
+// is the bare round trip of the same connection (a ping): each window costs at least one.
+// Reported: rows per round trip (a pass also spends one round trip learning there is no row
+// after the last), and the time of a window's round trip over the ping's (1 is the limit).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -168,8 +168,8 @@ BENCHMARK(BM_TableNextRecord<16>)
     ->Name("BM_TableNextRecord/window:16")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableNextRecord<250>)
-    ->Name("BM_TableNextRecord/window:250")
+BENCHMARK(BM_TableNextRecord<256>)
+    ->Name("BM_TableNextRecord/window:256")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -56,6 +56,9 @@ bool OC_Blob_BufferedPolicy::ReadValue(I_PacketRcv* inReply, bool inAdvance) {
     } else {
       inReply->ReadBytes(nullptr, length);  // no row to keep them: passed over
     }
+  } else if (BinaryRecord* element = CurrentElement()) {
+    // A NULL value keeps no bytes: those of the row's earlier value must not come back.
+    rows::FreePayload(*element);
   }
   // The value's NULL state follows the flag, also in a local-only field.
   if (mValue) mValue->put_IsNull(null);

@@ -8,6 +8,7 @@
 #include "fields/BufferedPolicy.h"
 #include "fields/OC_Gen_FieldKinds.h"
 #include "platform/values/ValueTypes.h"
+#include "runtime/remote/LocalBodies.h"
 
 namespace zel {
 
@@ -53,7 +54,16 @@ class OC_BinaryKindPolicy : public OC_VarBinary_BufferedPolicy, public KindPart 
   }
 };
 
+// I_FldVariant, guarded: a local-only field answers false and ignores the setter.
 class OC_Variant_BufferedPolicy : public OC_BinaryKindPolicy<OC_Gen_FldVariant> {
+ public:
+  bool get_Flag4() override {                                                     // 4
+    return mLocalOnly ? local::False() : OC_Gen_FldVariant::get_Flag4();
+  }
+  void put_Flag4(bool inValue) override {                                         // 5
+    if (!mLocalOnly) OC_Gen_FldVariant::put_Flag4(inValue);
+  }
+
  protected:
   uint32_t KindCode() const override { return kTypeVariant; }
   smart_ptr<I_Value> MakeValue() override { return ValueWithOwnersDatabase(); }
@@ -63,9 +73,38 @@ class OC_Variant_BufferedPolicy : public OC_BinaryKindPolicy<OC_Gen_FldVariant> 
   }
 };
 
+// I_FldArray, guarded: a local-only field answers from its value's array parameters (the
+// field's Property8 is the value's first, Property6 its second) and its setters change
+// nothing. A setter that the server accepted puts the same parameter into the value; one that
+// failed leaves the value as it was.
 class OC_Array_BufferedPolicy : public OC_BinaryKindPolicy<OC_Gen_FldArray> {
  public:
   I_ValueArray* ArrayView() const noexcept { return mArrayView; }
+
+  bool get_Flag4() override {                                                     // 4
+    return mLocalOnly ? local::False() : OC_Gen_FldArray::get_Flag4();
+  }
+  void put_Flag4(bool inValue) override {                                         // 5
+    if (!mLocalOnly) OC_Gen_FldArray::put_Flag4(inValue);
+  }
+  uint32_t get_Property6() override {                                             // 6
+    if (!mLocalOnly) return OC_Gen_FldArray::get_Property6();
+    return mArrayView != nullptr ? mArrayView->get_Property6() : 0;
+  }
+  void put_Property6(uint32_t inValue) override {                                 // 7
+    if (mLocalOnly) return;
+    OC_Gen_FldArray::put_Property6(inValue);
+    if (mArrayView != nullptr) mArrayView->put_Property6(inValue);
+  }
+  uint32_t get_Property8() override {                                             // 8
+    if (!mLocalOnly) return OC_Gen_FldArray::get_Property8();
+    return mArrayView != nullptr ? mArrayView->get_Property4() : 0;
+  }
+  void put_Property8(uint32_t inValue) override {                                 // 9
+    if (mLocalOnly) return;
+    OC_Gen_FldArray::put_Property8(inValue);
+    if (mArrayView != nullptr) mArrayView->put_Property4(inValue);
+  }
 
  protected:
   uint32_t KindCode() const override { return kTypeArray; }

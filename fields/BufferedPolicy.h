@@ -489,7 +489,8 @@ void OC_BufferedPolicy<T>::StoreRow() {
   if (KeepsNullState()) {
     const bool null = mValue->get_IsNull();
     const uint32_t item = mRow + 1;
-    if (mNullable && mNullBits && item <= mNullBits->get_BitCount()) {
+    const bool hasBit = mNullable && mNullBits && item <= mNullBits->get_BitCount();
+    if (hasBit) {
       if (null) {
         mNullBits->Append(item);
       } else {
@@ -497,7 +498,14 @@ void OC_BufferedPolicy<T>::StoreRow() {
       }
     }
     put_IsBlank(false);
-    if (null) return;
+    if (null) {
+      // With no null bit to say so, the row is emptied: LoadRow would give its earlier value.
+      if (!hasBit) {
+        rows::FreePayload(*element);
+        *element = T{};
+      }
+      return;
+    }
   }
   StoreElement(*mValue, *element);
 }

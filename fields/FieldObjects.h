@@ -155,7 +155,7 @@ template <class P>
 using OC_OArray =
     OC_FieldObject<OC_Field_imp<P>, BinaryKindFieldInterfaces<OC_Gen_FldArray, I_FldArray>>;
 template <class P>
-using OC_OString = OC_FieldObject<OC_Field_imp<P>, StringFieldInterfaces>;
+using OC_OString = OC_FieldObject<OC_OString_imp<P>, StringFieldInterfaces>;
 template <class P>
 using OC_OBlob = OC_FieldObject<OC_OBlob_imp<P>, BlobFieldInterfaces>;
 template <class P>

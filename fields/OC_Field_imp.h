@@ -1,6 +1,6 @@
 // zel::OC_Field_imp<P>: a buffered policy made a field on one remote handle and connection,
-// and the two levels between it and the object-pointer and BLOB field objects
-// (zel::OC_OObjectPtr_imp<P>, zel::OC_OBlob_imp<P>).
+// and the levels between it and the object-pointer, BLOB and string field objects
+// (zel::OC_OObjectPtr_imp<P>, zel::OC_OBlob_imp<P>, zel::OC_OString_imp<P>).
 //
 // A field is built with its handle and connection in every part of its value-policy group;
 // it is entered in the connection's registry only by its maker, after the first reference is
@@ -12,6 +12,7 @@
 
 #include "platform/core/Noncopyable.h"
 #include "platform/records/ForeignPlugin.h"
+#include "fields/BlobFile.h"
 #include "fields/OC_Gen_FieldKinds.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/remote/RemoteCall.h"
@@ -52,11 +53,34 @@ class OC_Field_imp : public P, noncopyable {
   ~OC_Field_imp() override = default;
 };
 
+// BLOB, text and picture fields: their data from and to a file (BlobFile.h).
 template <class P>
 class OC_OBlob_imp : public OC_Field_imp<P> {
+ public:
+  void FromFile(smart_ptr<I_Location> inLocation) override {                         // 14
+    LoadFieldFile(*this, std::move(inLocation));
+  }
+  void ToFile(smart_ptr<I_Location> inLocation) override {                           // 15
+    SaveFieldFile(*this, std::move(inLocation));
+  }
+  virtual void Reserved() {}
+
  protected:
   using OC_Field_imp<P>::OC_Field_imp;
   ~OC_OBlob_imp() override = default;
+};
+
+// String and VarChar fields: their localizable part, as a counted reference.
+template <class P>
+class OC_OString_imp : public OC_Field_imp<P> {
+ public:
+  virtual smart_ptr<I_Localizable> get_Localizable() {                              // 11
+    return smart_ptr<I_Localizable>(static_cast<OC_Localizable_Imp*>(this));
+  }
+
+ protected:
+  using OC_Field_imp<P>::OC_Field_imp;
+  ~OC_OString_imp() override = default;
 };
 
 // An object-pointer field is also a link: its link parts, its object-pointer part and its

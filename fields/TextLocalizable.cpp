@@ -5,7 +5,15 @@
 namespace zel {
 
 namespace {
-const String kTextEncoding(u"UTF-16");
+
+// One String for every text field of the process, made on first use (the runtime guards a
+// concurrent first call), so that it never precedes the string services it needs, and kept to
+// the end of the process, so that no order of static destruction matters.
+const String& TextEncodingName() {
+  static const String* const sName = new String(u"UTF-16");
+  return *sName;
+}
+
 }  // namespace
 
 using Part = OC_Localizable_Imp;
@@ -50,7 +58,7 @@ void OC_String_BufferedPolicy::put_Property11(const char* inText) {
   if (!mLocalOnly) Part::put_Property11(inText);
 }
 
-const String& OC_String_BufferedPolicy::get_TextEncoding() { return kTextEncoding; }
+const String& OC_String_BufferedPolicy::get_TextEncoding() { return TextEncodingName(); }
 
 void OC_String_BufferedPolicy::put_TextEncoding(const String& inName) {
   if (!mLocalOnly) Part::put_TextEncoding(inName);
@@ -60,9 +68,8 @@ void OC_String_BufferedPolicy::put_TextEncoding(const char* inName) {
   if (!mLocalOnly) Part::put_TextEncoding(inName);
 }
 
-void OC_String_BufferedPolicy::Method17(int16_t inValue) {
-  if (!mLocalOnly) Part::Method17(inValue);
-}
+// Sent whether or not the field is local-only.
+void OC_String_BufferedPolicy::Method17(int16_t inValue) { Part::Method17(inValue); }
 
 bool OC_String_BufferedPolicy::get_Property18() { return !mLocalOnly && Part::get_Property18(); }
 bool OC_String_BufferedPolicy::get_Property19() { return !mLocalOnly && Part::get_Property19(); }

@@ -40,3 +40,19 @@ void OC_String_BufferedPolicy::StoreElement(I_Value& ioValue, StringValue& ioEle
 }
 
 }  // namespace zel
+
+namespace zel {
+
+void OC_String_BufferedPolicy::put_Flag4(bool inValue) {
+  if (mLocalOnly) return;
+  OC_Gen_FldString::put_Flag4(inValue);
+  mCachedStringFlag = OC_Gen_FldString::get_Flag4();
+}
+
+bool OC_String_BufferedPolicy::get_Flag6() {
+  if (!mLocalOnly) return OC_Gen_FldString::get_Flag6();
+  const StringValue* element = CurrentElement();
+  return element != nullptr && element->mSingleByte != 0;
+}
+
+}  // namespace zel

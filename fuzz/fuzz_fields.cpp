@@ -12,6 +12,8 @@
 //   exactly when asked to.
 // - What a field writes after a read, read into a fresh field of the same kind, is written
 //   again as the same bytes.
+// - A value that is not NULL, read into a row, comes back from that row (LoadRow) as the same
+//   bytes: the row's block holds exactly what was stored, whether it was reused or new.
 #include <cstdint>
 #include <vector>
 
@@ -79,6 +81,12 @@ static int TestOne(const uint8_t* inData, size_t inSize) {
     fuzz::Check(field->get_RowIndex() == before + (advance ? 1u : 0u), "a read moves one row when asked");
     if (advance) field->PrevRow();
     const fuzz::Bytes written = fuzz::Written(*field);
+    const bool blobForm = code == kTypeBlob || code == kTypePicture;
+    const bool null = blobForm ? written.at(0) != 0 : written.size() >= 2 && written[1] != 0;
+    if (!null && field->get_RowIndex() < rows) {
+      field->LoadRow();
+      fuzz::Check(fuzz::Written(*field) == written, "a row gives back the value stored in it");
+    }
     smart_ptr<I_Buffered_Field> again = fuzz::MakeField(code, nullable, 1);
     test::ReplyOf copy(written);
     fuzz::Check(fuzz::Sound([&] { again->ReadValue(copy.get(), false); }), "a field reads what a field wrote");

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <png.h>
+
 #include "fuzz/support/fuzz_support.h"
+#include "platform/pictures/Pictures.h"
 #include "platform/values/ValueTypes.h"
 #include "tests/peer/wire_codec.h"
 #include "tests/support/value_cases.h"
@@ -396,6 +399,72 @@ void CursorSeeds() {
   ParamWriter empty;
   empty.U16(0).U32(5);
   Seed("cursor", "records-without-fields", Cat({{0, 0}, empty.bytes()}));
+// A packed bitmap of inWidth x inHeight (40-byte header, bottom-up rows padded to 4 bytes) of
+// inBits bits, with a grey colour table of 1 << inBits entries below 24 bits, and a gradient.
+Bytes PictureBitmap(uint32_t inWidth, uint32_t inHeight, uint16_t inBits) {
+  const uint32_t colours = inBits < 24 ? 1u << inBits : 0;
+  const uint32_t stride = (inWidth * inBits + 31) / 32 * 4;
+  Bytes dib(40 + 4 * colours + stride * inHeight, 0);
+  auto le = [&dib](size_t inAt, uint32_t inValue, int inBytes) {
+    for (int i = 0; i < inBytes; ++i) dib[inAt + i] = static_cast<uint8_t>(inValue >> (8 * i));
+  };
+  le(0, 40, 4);
+  le(4, inWidth, 4);
+  le(8, inHeight, 4);
+  le(12, 1, 2);
+  le(14, inBits, 2);
+  le(20, stride * inHeight, 4);
+  le(32, colours, 4);
+  for (uint32_t i = 0; i < colours; ++i) le(40 + 4 * i, (i * 255 / (colours - 1)) * 0x010101, 4);
+  for (size_t i = 40 + 4 * colours; i < dib.size(); ++i) dib[i] = static_cast<uint8_t>(i * 3);
+  return dib;
+}
+
+// Control byte 0, then a picture of each form ConvertAny2DIB reads, made by the conversions
+// themselves (and libpng for PNG); control byte 1, then bitmaps for the encoders.
+void PictureSeeds() {
+  const Bytes dib = PictureBitmap(9, 7, 24);
+  const zel::DIBHandle block = zel::MemoryBlock::Copy(dib.data(), dib.size());
+  Bytes bytes;
+  uint32_t length = 0;
+  if (zel::ConvertDIB2JPEG(block.get(), 75, bytes, length)) Seed("pictures", "jpeg", Cat({{0}, bytes}));
+  if (zel::ConvertDIB2TIFF(block.get(), 75, bytes, length)) Seed("pictures", "tiff", Cat({{0}, bytes}));
+  if (zel::ConvertDIB2PICT(block.get(), bytes, length)) {
+    Seed("pictures", "pict", Cat({{0}, bytes}));
+    Seed("pictures", "pict-file", Cat({{0}, Bytes(512, 0), bytes}));
+  }
+  Seed("pictures", "dib-24", Cat({{0}, dib}));
+  Seed("pictures", "dib-8", Cat({{0}, PictureBitmap(9, 7, 8)}));
+  Seed("pictures", "dib-4", Cat({{0}, PictureBitmap(9, 7, 4)}));
+  Seed("pictures", "dib-1", Cat({{0}, PictureBitmap(9, 7, 1)}));
+  Seed("pictures", "dib-32", Cat({{0}, PictureBitmap(9, 7, 32)}));
+  // "BM", u32 file size, u32 0, u32 offset of the rows (after the 14 + 40 header bytes).
+  const uint32_t bmpSize = static_cast<uint32_t>(14 + dib.size());
+  Seed("pictures", "bmp",
+       Cat({{0, 'B', 'M', uint8_t(bmpSize), uint8_t(bmpSize >> 8), 0, 0, 0, 0, 0, 0, 54, 0, 0, 0}, dib}));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 9;
+  image.height = 7;
+  image.format = PNG_FORMAT_BGR;
+  png_alloc_size_t size = 0;
+  const uint8_t* rows = dib.data() + 40;
+  const png_int_32 stride = -static_cast<png_int_32>((9 * 24 + 31) / 32 * 4);
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, rows, stride, nullptr)) {
+    Bytes png(size);
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, rows, stride, nullptr))
+      Seed("pictures", "png", Cat({{0}, png}));
+  }
+  // A 43-byte header of 32 bits with bit masks, in 51 bytes: the masks were read at 40 to 51,
+  // past the end, as a later header holds them.
+  Seed("pictures", "crash-masks-past-header",
+       Bytes{0, 0x2B, 0, 0, 0, 9, 0, 0, 0, 3, 0, 0, 0, 1, 0xE8, 0x20,
+             0, 3, 0, 0, 0, 0xFC, 0, 0, 0xFF, 0xFF, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF,
+             0xFF, 0xFF, 0xFF, 1});
+  Seed("pictures", "encoders-24", Cat({{1}, dib}));
+  Seed("pictures", "encoders-8", Cat({{1}, PictureBitmap(9, 7, 8)}));
+  Seed("pictures", "encoders-32", Cat({{1}, PictureBitmap(9, 7, 32)}));
 }
 
 // The SQL select and query replies: control bytes (reader, header level, server version,
@@ -466,5 +535,6 @@ int main(int argc, char** argv) {
   TableSeeds();
   CursorSeeds();
   SqlSeeds();
+  PictureSeeds();
   return 0;
 }

@@ -3,8 +3,8 @@
 // connection lock, give their default and let go of the counted arguments; the hand-written
 // database sends the requests of several of them itself.
 //
-// Not built yet: the slots whose results need the link and type makers (66 to 68, 74 to 76,
-// 84 and 88) raise xFeatureError 0xA000 and send nothing.
+// Not built yet: the slots whose results need the link maker (66 to 68 and 84) raise
+// xFeatureError 0xA000 and send nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "schema/NotBuilt.h"
 #include "schema/OC_IndexStyle.h"
 #include "schema/TableMaker.h"
+#include "fields/TypeMaker.h"
 
 namespace zel {
 
@@ -293,9 +294,17 @@ class OC_Gen_Database : public I_Database, public OC_Connectable_Imp {
   smart_ptr<ArrayOfSmartPtrs<I_Table>> get_Tables() override {                               // 73
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_Table>>());
   }
-  smart_ptr<I_Type> get_Type(const String&) override { NotBuilt("I_Database::get_Type"); }   // 74
-  smart_ptr<I_Type> get_Type(uint32_t) override { NotBuilt("I_Database::get_Type"); }        // 75
-  smart_ptr<I_Type> GetTypeByID(int32_t) override { NotBuilt("I_Database::GetTypeByID"); }   // 76
+  smart_ptr<I_Type> get_Type(const String& inName) override {                               // 74
+    return Call<Overload<const String&>(&I::get_Type), Object<MakeTypeProxy>>(
+        this, kGetTypeByName, inName);
+  }
+  smart_ptr<I_Type> get_Type(uint32_t inIndex) override {                                    // 75
+    return Call<Overload<uint32_t>(&I::get_Type), Object<MakeTypeProxy>>(this, kGetTypeByIndex,
+                                                                         inIndex);
+  }
+  smart_ptr<I_Type> GetTypeByID(int32_t inID) override {                                     // 76
+    return Call<&I::GetTypeByID, Object<MakeTypeProxy>>(this, kGetTypeByID, inID);
+  }
   smart_ptr<ArrayOfSmartPtrs<I_Type>> get_Types() override {                                 // 77
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_Type>>());
   }
@@ -332,8 +341,8 @@ class OC_Gen_Database : public I_Database, public OC_Connectable_Imp {
   void DropTable(smart_ptr<I_Table> inTable) override {                                      // 87
     Call<&I::DropTable>(this, kDropTable, arg::Proxy(inTable, "inTable"));
   }
-  smart_ptr<I_Type> CreateType(const String&, uint32_t) override {                           // 88
-    NotBuilt("I_Database::CreateType");
+  smart_ptr<I_Type> CreateType(const String& inName, uint32_t inKind) override {             // 88
+    return Call<&I::CreateType, NewObject<MakeTypeProxy>>(this, kCreateType, inName, inKind);
   }
   void DropType(smart_ptr<I_Type> inType) override {                                         // 89
     Call<&I::DropType>(this, kDropType, arg::Proxy(inType, "inType"));

@@ -2,8 +2,8 @@
 // one call to the table's handle. The slots answered here take and pass the connection lock
 // and give their default; the hand-written table replaces several of them.
 //
-// Not built yet: the slots whose results need the database, link and key-value makers
-// (7, 32, 33, 36 to 38, 42) raise xFeatureError 0xA000 and send nothing.
+// Not built yet: the slots whose results need the link and key-value makers (32, 33, 36 to
+// 38, 42) raise xFeatureError 0xA000 and send nothing.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "runtime/remote/RemoteSlots.h"
 #include "schema/LocationCalls.h"
 #include "schema/NotBuilt.h"
+#include "schema/SchemaMakers.h"
 
 namespace zel {
 
@@ -112,7 +113,9 @@ class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
   int32_t get_Property4() override { return Call<&I::get_Property4>(this, kGetProperty4); }  // 4
   const String& get_Name() override { return Call<&I::get_Name>(this, kGetName); }           // 5
   void put_Name(const String& inName) override { Call<&I::put_Name>(this, kPutName, inName); }  // 6
-  smart_ptr<I_Database> get_Database() override { NotBuilt("I_Table::get_Database"); }       // 7
+  smart_ptr<I_Database> get_Database() override {                                            // 7
+    return Call<&I::get_Database, Object<MakeDatabaseProxy>>(this, kGetDatabase);
+  }
   bool get_Property8() override { return Call<&I::get_Property8>(this, kGetProperty8); }     // 8
   bool get_Property9() override { return Call<&I::get_Property9>(this, kGetProperty9); }     // 9
   bool get_Property10(uint32_t inValue) override {                                           // 10

@@ -18,12 +18,13 @@ fi
 bash scripts/install-packages.sh
 
 # ThreadSanitizer: only the test folders whose code runs threads (connection, proxies,
-# notifications, sockets, the SQLite statements that build cursors with the lock released),
+# notifications, sockets, the SQLite statements that build cursors with the lock released,
+# tables and databases looked up from several threads, cursors and their owners),
 # each executable split in shards that run side by side. Every race is reported, and any one
 # fails the run.
 if [[ "${1:-}" == "--thread" ]]; then
   tsan_targets=(runtime_connection_tests runtime_remote_tests runtime_notify_tests runtime_net_tests
-                sqlite_tests)
+                sqlite_tests schema_tests sql_tests)
   tsan_shards=4
   export TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1:history_size=4"
   cmake -S . -B build-tsan -DOSTRANA_TSAN=ON -DOSTRANA_BENCH=OFF

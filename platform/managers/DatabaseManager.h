@@ -12,7 +12,8 @@ class OSTRANA_EXPORT DatabaseManager : public ObjectList {
   // The process's one manager, made on first use.
   static DatabaseManager* get_DatabaseManager();
 
-  // Lets go of every database object (the flag is the shared runtime's; both values do this).
+  // Closes and lets go of every database object; one the application still holds lives on
+  // (the flag is the shared runtime's; both values do this).
   void Destroy_Databases(bool inForce) noexcept;
 };
 

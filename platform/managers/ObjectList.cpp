@@ -26,7 +26,7 @@ bool ObjectList::Unregister(I_Unknown* inObject) {
   return true;
 }
 
-void ObjectList::ReleaseAll() noexcept {
+void ObjectList::ReleaseAll(void (*inFirst)(I_Unknown*) noexcept) noexcept {
   for (;;) {
     std::vector<I_Unknown*> taken;
     {
@@ -34,7 +34,10 @@ void ObjectList::ReleaseAll() noexcept {
       if (mObjects.empty()) return;
       taken.swap(mObjects);
     }
-    for (I_Unknown* object : taken) object->Release();
+    for (I_Unknown* object : taken) {
+      if (inFirst != nullptr) inFirst(object);
+      object->Release();
+    }
   }
 }
 

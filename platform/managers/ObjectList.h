@@ -20,8 +20,9 @@ class OSTRANA_EXPORT ObjectList : noncopyable {
   // Lets go of the object's reference; false when the object was not known.
   bool Unregister(I_Unknown* inObject);
   // Lets go of every object (an object whose last reference this was is destroyed). Objects
-  // registered by those destructors are let go of as well.
-  void ReleaseAll() noexcept;
+  // registered by those destructors are let go of as well. inFirst, when given, is called on
+  // each object while its reference is still held, just before it is let go of.
+  void ReleaseAll(void (*inFirst)(I_Unknown*) noexcept = nullptr) noexcept;
 
   size_t get_Count() const;
   bool Contains(const I_Unknown* inObject) const;

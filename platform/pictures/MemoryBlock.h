@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/containers/Counted.h"
+#include "platform/core/Export.h"
 #include "platform/core/SmartPtr.h"
 
 namespace zel {
@@ -43,9 +44,9 @@ class MemoryBlock : public Counted<MemoryBlock> {
 // The handle a picture is passed by.
 using DIBHandle = smart_ptr<MemoryBlock>;
 
-void* GlobalLock(MemoryBlock* inBlock) noexcept;
-size_t GlobalSize(const MemoryBlock* inBlock) noexcept;
+OSTRANA_EXPORT void* GlobalLock(MemoryBlock* inBlock) noexcept;
+OSTRANA_EXPORT size_t GlobalSize(const MemoryBlock* inBlock) noexcept;
 // False when the block was not locked.
-bool GlobalUnlock(MemoryBlock* inBlock) noexcept;
+OSTRANA_EXPORT bool GlobalUnlock(MemoryBlock* inBlock) noexcept;
 
 }  // namespace zel

@@ -6,7 +6,7 @@ namespace zel {
 
 namespace {
 
-// The refusal that the parts of the object being cut off take with their null connection.
+// The refusal that the parts of the object being cut off take in place of a null connection.
 thread_local const char* tCutOffRefusal = nullptr;
 
 }  // namespace
@@ -25,8 +25,12 @@ void OC_Connectable_Imp::WriteRemoteID() {
 // session are read under the connection's lock, so they are all of one session even while
 // another thread closes and opens the connection.
 void OC_Connectable_Imp::put_Connection(smart_ptr<I_Connection> inConnection) {
+  if (!inConnection && tCutOffRefusal != nullptr) {
+    mRefusal.store(tCutOffRefusal);  // cut off: the connection stays, for calls already on it
+    return;
+  }
   mConnection = std::move(inConnection);
-  mRefusal = mConnection ? nullptr : tCutOffRefusal;
+  mRefusal.store(nullptr);
   if (mConnection) {
     const HoldConnectionLock hold(mConnection.get());
     mInputStream = mConnection->get_InputStream();

@@ -6,6 +6,7 @@
 // its AddRef, Release and QueryInterface come from the concrete class (ProxyIdentity.h).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -58,7 +59,7 @@ class OC_Connectable_Imp : public I_Connectable {
   String& StringResult(uint32_t inMethod) const;
 
   // The refusal of a part cut off from its server object (CutOff), or null.
-  const char* Refusal() const noexcept { return mRefusal; }
+  const char* Refusal() const noexcept { return mRefusal.load(); }
 
  protected:
   OC_Connectable_Imp() = default;
@@ -73,7 +74,7 @@ class OC_Connectable_Imp : public I_Connectable {
   smart_ptr<I_OStream> mOutputStream;
   uint64_t mSessionId = 0;  // the connection id when the connection was given
   bool mProperty12 = false;  // slot 12; nothing here changes it
-  const char* mRefusal = nullptr;  // set by CutOff, cleared by a new connection
+  std::atomic<const char*> mRefusal{nullptr};  // set by CutOff, cleared by a new connection
   // A few operations per object at most: a short list beats a map.
   mutable std::vector<std::pair<uint32_t, std::unique_ptr<String>>> mStringResults;
 };
@@ -89,10 +90,13 @@ struct StubRegistryTraits<I_Connectable*> {
   }
 };
 
-// Cuts an object off its server object for good: every connectable part of it (reached through
-// the object's put_Connection, which gives all of its parts the same connection) drops its
-// connection, and every remote call through any of them is refused with xFeatureError 0xA000
-// naming inRefusal (a static text); nothing is sent to the handle, not even a release.
+// Cuts an object off its server object for good: every remote call through a connectable part
+// that the object's put_Connection called through ioObject reaches (for most objects all of
+// them; an object whose parts take their connection in groups needs one call per group) is
+// refused with xFeatureError 0xA000 naming inRefusal (a static text); nothing is sent to the
+// handle, not even a release. Called holding the connection's lock: the parts keep their
+// connection, so a call on another thread that is waiting for that lock still finds it, and
+// refuses once it holds it.
 void CutOff(I_Connectable& ioObject, const char* inRefusal) noexcept;
 
 // The connectable part of one of this library's proxies (the part the object answers for

@@ -24,6 +24,11 @@ RemoteExchange::Level::Level(const OC_Connectable_Imp& inPart)
     : mLock(ConnectionLockOf(Reachable(inPart).Connection().get())) {
   if (mLock == nullptr) throw xFeatureError(err::kFeature, "the connection has no lock");
   mLock->Enter();
+  // A part is cut off under this lock (CutOff): asked again now that it is held.
+  if (const char* refusal = inPart.Refusal()) {
+    mLock->Leave();
+    throw xFeatureError(err::kFeature, refusal);
+  }
 }
 
 RemoteExchange::RemoteExchange(const OC_Connectable_Imp& inPart, uint32_t inMethod)

@@ -1,6 +1,7 @@
 // zel::DynamicBuffer: construction, the row fetch, and finding the row of a record.
 #include "runtime/rows/RecordBufferDynamic.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -92,6 +93,7 @@ uint32_t DynamicBuffer::StoreRows(I_PacketRcv& ioReply, uint32_t inRecord) {
     MoveFieldsTo(first);
     throw;
   }
+  if (count != 0) mRowsHeld = std::max(mRowsHeld, first - 1 + count);
   return count;
 }
 
@@ -100,6 +102,7 @@ void DynamicBuffer::ClearWindow() {
     ForEachField([&](I_Buffered_Field& ioField) { ioField.ClearRow(row); });
   }
   mFreeRows->RemoveAll();
+  mRowsHeld = 0;
 }
 
 bool DynamicBuffer::Refetch(uint8_t inDirection, uint32_t inPosition) {
@@ -109,10 +112,23 @@ bool DynamicBuffer::Refetch(uint8_t inDirection, uint32_t inPosition) {
   return FetchRows(1, inDirection, inPosition) >= 1;
 }
 
+uint32_t DynamicBuffer::RecordsHeld() const {
+  const uint32_t free = mFreeRows->get_Count();
+  return mRowsHeld > free ? mRowsHeld - free : 0;
+}
+
 uint32_t DynamicBuffer::KeyAt(bool inLastRow) {
   I_Buffered_Field& key = *(*mFields)[0];
   if (inLastRow) {
-    key.LastRow();
+    // The column's last row may hold what an earlier window left there: the key is read from
+    // the row of the window's last record.
+    // A window that holds no record leaves the key of the record shown last.
+    if (const uint32_t held = RecordsHeld(); held != 0) {
+      const uint32_t row = RowOfRecord(mWindowStart + held);
+      if (row == 0) return 0;
+      key.GoToRow(row - 1);
+      key.LoadRow();
+    }
   } else {
     key.FirstRow();
   }

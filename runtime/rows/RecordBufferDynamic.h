@@ -6,7 +6,10 @@
 // record number. A reply with more rows than the window has room for from the row of the
 // record asked for raises 0x82515 and stores nothing.
 //
-// The window holds records window start + 1 to window start + capacity. Deleted records leave
+// The window holds records window start + 1 to window start + capacity, as far as their rows
+// arrived: a short window (the end of the set) holds only the rows that came, and a move past
+// them asks the server again from the last of them, never showing a row the window did not
+// fill (it may still hold an earlier window's data). Deleted records leave
 // free rows (a BitSet, rows 1 to capacity): a record's row is found by counting occupied rows,
 // so deletions never move row data. A fetch empties the free rows.
 #pragma once
@@ -67,8 +70,11 @@ class DynamicBuffer : public RecordBuffer_Imp {
   uint32_t StoreRows(I_PacketRcv& ioReply, uint32_t inRecord);
   void ClearWindow();
   bool IsFree(uint32_t inRow) const;
-  // Where a key-navigated fetch goes on from: the first field's RecID at its first or last row.
+  // Where a key-navigated fetch goes on from: the first field's RecID at its first row, or at
+  // the last row that holds a record of the window (the record shown last when none does).
   uint32_t KeyAt(bool inLastRow);
+  // The records the window holds: its rows that hold one, less the free rows.
+  uint32_t RecordsHeld() const;
 
   uint32_t mWindowStart = 0;
   smart_ptr<BitSet> mFreeRows;
@@ -77,6 +83,8 @@ class DynamicBuffer : public RecordBuffer_Imp {
   bool mNavigateByKey;
   bool mPositioned = true;
   uint32_t mRowsFetched = 0;  // by the last fetch
+  // Rows 1 to this were filled since the window was cleared: by a fetch or an appended record.
+  uint32_t mRowsHeld = 0;
 };
 
 }  // namespace zel

@@ -72,6 +72,7 @@ void DynamicBuffer::AppendRecord() {
   });
   ForEachField([](I_Buffered_Field& ioField) { ioField.put_IsChanged(false); });
   ++mRecordCount;
+  if (record > mWindowStart) mRowsHeld = std::max(mRowsHeld, record - mWindowStart);
   mCurrent = mPosition = record;
   mLoaded = true;
   mPrepared = false;
@@ -90,7 +91,8 @@ void DynamicBuffer::UpdateRecord() {
 void DynamicBuffer::DeleteRecord() {
   const uint32_t deleted = RowOfRecord(mCurrent);
   const uint32_t count = mRecordCount;
-  if (mFreeRows->get_Count() + 1 == mCapacity) {  // the window's only record
+  // The window's only record (a short last window may hold fewer rows than its capacity).
+  if (RecordsHeld() == 1 || mFreeRows->get_Count() + 1 == mCapacity) {
     mFreeRows->RemoveAll();
     mRecordCount = count - std::min(count, 1u);
     if (mCurrent == count) {

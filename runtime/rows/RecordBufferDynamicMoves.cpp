@@ -39,19 +39,25 @@ bool DynamicBuffer::Next() {
   if (!mLoaded) return false;
   if (mPosition <= mRecordCount) ++mPosition;
   const uint32_t next = mCurrent + 1;
-  if (next <= mWindowStart + mCapacity) {
-    // Also past the record count: the owner then sees the end of file.
+  const uint32_t held = RecordsHeld();
+  if (next <= mWindowStart + held) {
     mCurrent = mPosition = next;
     ShowRow(RowOfRecord(next));
     mPositioned = true;
     return true;
   }
   if (mFields == nullptr || mFields->get_Count() == 0) return false;
-  const uint32_t from = mNavigateByKey ? KeyAt(true) : mWindowStart + mCapacity;
+  // The rows after the window's last record; a window that a fetch left empty goes on from the
+  // record shown last.
+  const uint32_t last = held != 0 ? mWindowStart + held : mCurrent;
+  const uint32_t from = mNavigateByKey ? KeyAt(true) : last;
   if (!Refetch(kNext, from)) return false;  // the position keeps its step
-  mWindowStart += mCapacity;
-  mCurrent = mPosition = mCurrent + 1;
-  ShowRow(1);
+  // The rows that arrived are the records after the window's last one.
+  mWindowStart = last;
+  const uint32_t row = next - std::min(next, last);
+  if (row == 0 || row > mRowsHeld) return false;
+  mCurrent = mPosition = next;
+  ShowRow(row);
   mPositioned = true;
   return true;
 }
@@ -88,6 +94,8 @@ bool DynamicBuffer::GoToRecord(uint32_t inRecord) {
   const uint32_t start = inRecord - std::min(RowOfRecord(inRecord), inRecord);
   if (!Refetch(kAbsolute, start)) return false;
   mWindowStart = start;
+  // The rows came, but not as far as the record's: the set ends before it.
+  if (inRecord - start > RecordsHeld()) return false;
   ShowRow(RowOfRecord(inRecord));
   mCurrent = mPosition = inRecord;
   mPositioned = true;

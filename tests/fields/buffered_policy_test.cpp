@@ -183,7 +183,6 @@ TEST_F(FieldTest, ALocalOnlyTextFieldAnswersItsLocalizableSlotsItself) {
     localizable->put_Property6("x");
     localizable->put_Property11(String("x"));
     localizable->put_TextEncoding("UTF-8");
-    localizable->Method17(2);
     localizable->put_ParentLocalizable(nullptr, true);
   }
 }

@@ -12,6 +12,7 @@
 #include "fields/OC_Gen_Field.h"
 #include "ostrana/Client.h"
 #include "platform/core/Mutex.h"
+#include "platform/sets/RowSet.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/remote/RemoteSlots.h"
 #include "tests/fields/field_fixture.h"
@@ -74,6 +75,22 @@ TEST_F(FieldRemoteTest, SearchesSendTheirArgumentsInOrder) {
       {"FindValuesAndRanges", F::kFindValuesAndRanges,
        [](I_Field& f) { f.FindValuesAndRanges(nullptr, nullptr, nullptr, -1); },
        {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF}},
+      {"FindWithChar54", F::kFindWithChar54,
+       [](I_Field& f) { f.FindWithChar54(nullptr, u'\u0416', nullptr, 5); },
+       {0x00, /*char*/ 0x04, 0x16, 0x00, 0x00, 0x05}},
+      // A range: first flag, left value, right value, second flag; a selection given: true,
+      // then the set's own bytes (u32 count, the records).
+      {"FindRange", F::kFindRange,
+       [](I_Field& f) {
+         smart_ptr<RowSet> selection(new RowSet);
+         selection->Append(3);
+         f.FindRange(nullptr, selection, 3);
+       },
+       {/*range*/ 0x00, 0x00, 0x00, 0x00, /*selection*/ 0x01, 0x00, 0x00, 0x00, 0x01,
+        0x00, 0x00, 0x00, 0x03, /*mode*/ 0x00, 0x03}},
+      {"FindRangeLimited", F::kFindRangeLimited,
+       [](I_Field& f) { f.FindRangeLimited(nullptr, nullptr, 0x10, 4); },
+       {0x00, 0x00, 0x00, 0x00, 0x00, /*limit*/ 0x00, 0x00, 0x00, 0x10, /*mode*/ 0x00, 0x04}},
       {"FindInSelection66", F::kFindInSelection66, [](I_Field& f) { f.FindInSelection66(nullptr, 8); },
        {0x00, 0x00, 0x08}},
       {"FindInSelection67", F::kFindInSelection67, [](I_Field& f) { f.FindInSelection67(nullptr, 9); },

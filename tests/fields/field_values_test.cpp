@@ -60,6 +60,27 @@ TEST_F(FieldValuesTest, EveryKindReadsAndWritesItsValueForm) {
       // A binary value's own bytes: u32 length, the bytes.
       {"VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43},
        [](I_Value& v) { EXPECT_EQ(v.get_Length(), 3u); }},
+      {"Medium", kTypeMedium, {0xFF, 0xFF, 0xFF, 0xFD}, [](I_Value& v) { EXPECT_EQ(v.get_Long(), -3); }},
+      {"UMedium", kTypeUMedium, {0x00, 0x01, 0x00, 0x00}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 0x10000u); }},
+      {"Date", kTypeDate, {0x00, 0x0A, 0xBC, 0xDE}, [](I_Value& v) { EXPECT_EQ(v.get_Long(), 0x0ABCDE); }},
+      {"Time", kTypeTime, {0x01, 0x02, 0x03, 0x04}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 0x01020304u); }},
+      {"DateTime", kTypeDateTime, Be64(0x0000010203040506), [](I_Value& v) { EXPECT_EQ(v.get_LLong(), 0x010203040506); }},
+      {"Money", kTypeMoney, {0xC0, 0x04, 0, 0, 0, 0, 0, 0}, [](I_Value& v) { EXPECT_EQ(v.get_Double(), -2.5); }},
+      {"RecID", kTypeRecID, {0x00, 0x00, 0x01, 0x00}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 256u); }},
+      {"OID", kTypeOID, Be64(0x7000000000000001), [](I_Value& v) { EXPECT_EQ(v.get_LLong(), 0x7000000000000001); }},
+      {"ObjectPtr", kTypeObjectPtr, {0x00, 0x00, 0x00, 0x09}, [](I_Value& v) { EXPECT_EQ(v.get_ULong(), 9u); }},
+      {"Enum", kTypeEnum16, {0x00, 0x02}, [](I_Value& v) { EXPECT_EQ(v.get_UShort(), 2u); }},
+      {"String", kTypeString, {0x00, 0x00, 0x00, 0x01, 0x01, 'S'},
+       [](I_Value& v) { EXPECT_EQ(v.get_String(-1).toUtf8(), "S"); }},
+      {"FixedBinary", kTypeFixedBinary, {0x00, 0x00, 0x00, 0x02, 0x00, 0xFF},
+       [](I_Value& v) { EXPECT_EQ(v.get_Length(), 2u); }},
+      {"Variant", kTypeVariant, {0x00, 0x00, 0x00, 0x01, 0x7F}, [](I_Value& v) { EXPECT_EQ(v.get_Length(), 1u); }},
+      {"Array", kTypeArray, {0x00, 0x00, 0x00, 0x01, 0x80}, [](I_Value& v) { EXPECT_EQ(v.get_Length(), 1u); }},
+      // Empty values: a text and a binary value of length 0 are not NULL.
+      {"empty VarChar", kTypeVarChar, {0x00, 0x00, 0x00, 0x00},
+       [](I_Value& v) { EXPECT_TRUE(v.get_String(-1).isEmpty()); }},
+      {"empty VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x00},
+       [](I_Value& v) { EXPECT_EQ(v.get_Length(), 0u); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +179,55 @@ TEST_F(FieldValuesTest, AnEmptyBlobIsNotNullInARemoteOrALocalOnlyField) {
     EXPECT_FALSE(field->get_Value()->get_IsNull());
     EXPECT_FALSE(field->get_IsNull());
     EXPECT_EQ(As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0].mBytes, nullptr);
+  }
+}
+
+// A NULL read into a row that held another record's bytes leaves none of them: the value made
+// not NULL again, or the row loaded in a field without null bits, is empty, not the old bytes.
+TEST_F(FieldValuesTest, ANullBlobLeavesNoBytesOfTheRowsEarlierValue) {
+  for (bool nullable : {true, false}) {
+    SCOPED_TRACE(nullable ? "nullable" : "not nullable");
+    smart_ptr<I_Buffered_Field> field = WithRows(kTypeBlob, nullable);
+    ReplyOf earlier({0x00, 0x00, 0x00, 0x00, 0x03, 0x41, 0x42, 0x43});
+    field->ReadValue(earlier.get(), false);
+    ReplyOf null({0x01});
+    field->ReadValue(null.get(), false);
+    const BinaryRecord& row = As<OC_BufferedPolicy<BinaryRecord>>(field.get())->RowArray()[0];
+    EXPECT_EQ(row.mLength, 0u);
+    EXPECT_EQ(row.mBytes, nullptr);
+    field->put_IsNull(false, 0);
+    field->LoadRow();
+    EXPECT_EQ(Written(*field), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00}));
+  }
+}
+
+// Likewise in the value form: a NULL stored into a row empties it, so a field without null
+// bits loads an empty value there, not the row's earlier one.
+TEST_F(FieldValuesTest, ANullValueLeavesNothingOfTheRowsEarlierValue) {
+  struct Case {
+    const char* name;
+    uint32_t code;
+    Bytes earlier;  // the value's own bytes
+    Bytes empty;    // what the emptied row loads, written
+  };
+  const Case kCases[] = {
+      {"Long", kTypeLong, {0x00, 0x00, 0x00, 0x07}, {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {"VarChar", kTypeVarChar, {0x00, 0x00, 0x00, 0x03, 0x01, 'a', 'b', 'c'},
+       {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {"VarBinary", kTypeVarBinary, {0x00, 0x00, 0x00, 0x02, 0x41, 0x42},
+       {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    smart_ptr<I_Buffered_Field> field = WithRows(c.code, /*nullable*/ false);
+    field->put_CachedMaxLength(20);
+    ReplyOf earlier(Join({{0x01, 0x00}, c.earlier}));
+    field->ReadValue(earlier.get(), false);
+    ReplyOf null({0x01, 0x01});
+    field->ReadValue(null.get(), false);
+    field->put_CachedArrayParameters(0, 0);  // a fresh value object
+    field->LoadRow();
+    EXPECT_EQ(Written(*field), c.empty);
   }
 }
 
@@ -260,6 +330,28 @@ TEST_F(FieldValuesTest, ATextFieldReadsSuccessiveTextsOfOneReplyIntoItsRows) {
     field->LoadRow();
     EXPECT_EQ(field->get_Value()->get_String(-1), String(kTexts[row].c_str()));
   }
+}
+
+// A text value reads its text through the reply's own String, whose block is kept from one
+// value to the next: a page of texts makes no String for each of them.
+TEST_F(FieldValuesTest, ATextPassesThroughTheReplysOwnStringAndItsBlockIsKept) {
+  smart_ptr<I_Buffered_Field> field = Make(kTypeVarChar);
+  field->AllocateRows(2);
+  ReplyOf reply(Join({
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 'l', 'o', 'n', 'g', 'e', 'r'},
+      {0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01, 'a', 'b'},
+  }));
+  const String* own = reply.get()->get_TempString();
+  ASSERT_NE(own, nullptr);
+  field->ReadValue(reply.get(), true);
+  EXPECT_EQ(own->toUtf8(), "longer");
+  const char* block = own->c_strA();
+  field->ReadValue(reply.get(), true);
+  EXPECT_EQ(own->toUtf8(), "ab");
+  EXPECT_EQ(own->c_strA(), block) << "the same block";
+  field->GoToRow(0);
+  field->LoadRow();
+  EXPECT_EQ(field->get_Value()->get_String(-1).toUtf8(), "longer");
 }
 
 // A length beyond the reply is refused before anything is allocated; the row keeps its bytes.

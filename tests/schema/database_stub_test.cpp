@@ -201,12 +201,8 @@ TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
       {"I_Database::get_Link: not built", [&] { database->get_Link(String("a")); }},
       {"I_Database::get_Link: not built", [&] { database->get_Link(uint32_t{1}); }},
       {"I_Database::GetLinkByID: not built", [&] { database->GetLinkByID(1); }},
-      {"I_Database::get_Type: not built", [&] { database->get_Type(String("a")); }},
-      {"I_Database::get_Type: not built", [&] { database->get_Type(uint32_t{1}); }},
-      {"I_Database::GetTypeByID: not built", [&] { database->GetTypeByID(1); }},
       {"I_Database::CreateLink: not built",
        [&] { database->CreateLink(String("a"), 1, nullptr, true, false); }},
-      {"I_Database::CreateType: not built", [&] { database->CreateType(String("a"), 11); }},
   };
   ExpectNotBuilt(kNotBuilt);
 }

@@ -47,7 +47,10 @@ peer::Bytes StrW(const std::string& inText) {
   peer::Bytes bytes = {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
                        static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
   if (n != 0) bytes.push_back(0x00);  // UTF-16 form
-  for (char c : inText) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0x00});
+  for (char c : inText) {
+    bytes.push_back(static_cast<uint8_t>(c));
+    bytes.push_back(0x00);
+  }
   return bytes;
 }
 

@@ -324,6 +324,33 @@ TEST_F(TableRecords, NavigationGoesThroughTheScriptedRows) {
   EXPECT_EQ(LongOf(*table, "a"), 11);
 }
 
+// A table whose record buffer takes windows of four rows.
+class TableOfFourRowWindows final : public OC_Table {
+ public:
+  TableOfFourRowWindows() { mRowsPerPage = 4; }
+
+ private:
+  ~TableOfFourRowWindows() override = default;
+};
+
+// Six records in windows of four: the last window holds two. NextRecord ends at record 6 and
+// shows no row the window did not receive; the moves are counted, so the test cannot hang.
+TEST_F(TableRecords, NavigationEndsAtTheLastRowOfAShortLastWindow) {
+  Start();
+  ServeFieldList(kTable, TwoLongs(), 6);
+  ServeRows(kTable, {{10, 20}, {11, 21}, {12, 22}, {13, 23}, {14, 24}, {15, 25}});
+  smart_ptr<I_Table> table = MakeProxy<TableOfFourRowWindows, I_Table>(
+      kTable, mConnection, [](TableOfFourRowWindows& ioTable) { ioTable.LoadFields(); });
+  std::vector<std::string> seen;
+  for (bool more = table->FirstRecord(); more && seen.size() <= 8; more = table->NextRecord()) {
+    seen.push_back(std::to_string(table->get_RecID()) + ":" + std::to_string(LongOf(*table, "a")));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:10", "2:11", "3:12", "4:13", "5:14", "6:15"}));
+  // The maker's first window, FirstRecord's, the second window and the answer that none follows.
+  EXPECT_EQ(mRows.Count(kTable), 4u);
+  EXPECT_FALSE(table->NextRecord());
+}
+
 TEST_F(TableRecords, FirstRecordOnAnEmptyCountAsksTheServerFirst) {
   Start();
   ServeFieldList(kTable, TwoLongs(), 0);  // the list said no records

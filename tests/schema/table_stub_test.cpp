@@ -177,7 +177,6 @@ TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
 TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
   smart_ptr<I_Table> table = Table();
   const std::vector<NotBuiltCase> kNotBuilt = {
-      {"I_Table::get_Database: not built", [&] { table->get_Database(); }},
       {"I_Table::get_Link: not built", [&] { table->get_Link(String("a")); }},
       {"I_Table::get_Link: not built", [&] { table->get_Link(uint16_t{1}); }},
       {"I_Table::get_KeyValue: not built", [&] { table->get_KeyValue(String("a")); }},

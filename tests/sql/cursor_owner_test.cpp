@@ -100,6 +100,31 @@ TEST_F(CursorOwner, ACursorWhoseDatabaseClearedTheLinkCallsNothing) {
   EXPECT_TRUE(mOwner->mRemoved.empty());
 }
 
+// A cursor asking for its database on another thread while the database goes (and clears the
+// link in its teardown) gets it counted or gets nothing, never one that is being torn down.
+TEST_F(CursorOwner, AskedOnAnotherThreadWhileTheDatabaseGoes) {
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    smart_ptr<OwningDatabase> owner(new OwningDatabase);
+    smart_ptr<I_Cursor> cursor = LoadOwned(owner.get());
+    bool handedOut = false;
+    owner->mLinkAskedWhileGoing = dynamic_cast<osql::OC_Cursor_imp&>(*cursor).OwnerLink();
+    owner->mHandedOutWhileGoing = &handedOut;
+    std::atomic<bool> started{false};
+    std::thread asker([&] {
+      for (int call = 0; call < 500; ++call) {
+        smart_ptr<I_Database> database = cursor->get_Database();
+        started = true;
+      }
+    });
+    while (!started) std::this_thread::yield();
+    owner.reset();
+    asker.join();
+    EXPECT_FALSE(handedOut);
+    EXPECT_EQ(cursor->get_Database(), nullptr);
+  }
+}
+
 // A database that is being released (its count at 0) is not handed out.
 TEST(CursorOwnerLink, GivesNoOwnerWhoseCountReachedZero) {
   smart_ptr<OwningDatabase> owner(new OwningDatabase);

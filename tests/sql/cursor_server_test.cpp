@@ -3,11 +3,17 @@
 // error, its proxy arguments, and what its end leaves of the fields the application holds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/schema/I_Link.h"
 #include "platform/sets/ArraySet.h"
+#include "fields/OC_Gen_Field.h"
+#include "platform/values/ValueTypes.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/rows/PacketCache.h"
 #include "tests/sql/cursor_fixture.h"
@@ -176,12 +182,24 @@ TEST_F(ServerCursorTest, RefusesNullArgumentsBeforeSending) {
   Start();
   ServeFieldList(0);
   smart_ptr<I_Cursor> cursor = Make(1);
+  // A proxy of this library on another connection names no object of this one.
+  smart_ptr<test::FakeConnection> elsewhere(new test::FakeConnection);
+  ReplyOf empty(ClientReply{}.Write(elsewhere->mServerVersion), 0x35F);
+  smart_ptr<I_Cursor> other = osql::MakeCursorProxy(
+      0, smart_ptr<I_Connection>(elsewhere.get()), nullptr, 1, 1, empty.get());
+  smart_ptr<I_Table> otherTable(other.get());
   struct Case {
     const char* name;
     std::function<void()> call;
     const char* message;
   };
   const std::vector<Case> cases = {
+      {"put_Property82 foreign", [&] { cursor->put_Property82(otherTable); },
+       "inTable belongs to another connection"},
+      {"put_Property93 foreign", [&] { cursor->put_Property93(otherTable); },
+       "inTable belongs to another connection"},
+      {"put_Property94 foreign", [&] { cursor->put_Property94(other); },
+       "inCursor belongs to another connection"},
       {"put_Property82", [&] { cursor->put_Property82(nullptr); }, "inTable == null"},
       {"put_Property93", [&] { cursor->put_Property93(nullptr); }, "inTable == null"},
       {"put_Property94", [&] { cursor->put_Property94(nullptr); }, "inCursor == null"},
@@ -231,6 +249,87 @@ TEST_F(ServerCursorTest, AFieldKeptAfterItsCursorDiesIsCutOff) {
   field.reset();
   for (const peer::Request& request : mMethods.Requests()) {
     EXPECT_NE(request.target, 0x301u) << "nothing went to the released field's handle";
+  }
+}
+
+// An object-pointer field is a field, a link and an object pointer at once, and the connection
+// of each of these parts is set on its own: a kept one is cut off in every part.
+TEST_F(ServerCursorTest, AKeptObjectPointerFieldIsCutOffInEveryPart) {
+  Start();
+  mMethods.OnCoded(kCursor, kFieldList, [](peer::ParamReader&, peer::ParamWriter& outReply) {
+    outReply.U16(1).U16(0).U32(0);
+    FieldDesc pointer = LongDesc("p", 1, 0x303);
+    pointer.type = kTypeObjectPtr;
+    peer::WriteFieldDescription(outReply, pointer, 0x378, true);
+    return uint32_t{9};
+  });
+  smart_ptr<I_Cursor> cursor = Make(1);
+  smart_ptr<I_Field> field = cursor->get_Field(String("p"));
+  ASSERT_NE(field, nullptr);
+  smart_ptr<I_Link> link(static_cast<I_Link*>(field->QueryInterface(I_Link::kInterfaceId)));
+  ASSERT_NE(link, nullptr);
+  cursor.reset();
+  EXPECT_EQ(mConnection->get_StubRegistry()->Find(0x303), nullptr);
+
+  struct Case {
+    const char* part;
+    std::function<void()> call;
+  };
+  const std::vector<Case> cases = {
+      {"field", [&] { field->get_IsReadOnly(); }},
+      {"link", [&] { link->get_Exists(); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.part);
+    const xException error = Raised(test.call);
+    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), "field of a closed cursor");
+  }
+  link.reset();
+  field.reset();
+  for (const peer::Request& request : mMethods.Requests()) {
+    EXPECT_NE(request.target, 0x303u) << "nothing went to the released field's handle";
+  }
+}
+
+// A field in use on another thread while its cursor dies: each call either ran before the
+// cursor's end or is refused; none reaches the field's handle once the cursor was released.
+TEST_F(ServerCursorTest, AFieldInUseOnAnotherThreadWhileItsCursorDies) {
+  Start();
+  ServeFieldList(0);
+  mMethods.On(0x301, OC_Gen_Field::kGetIsReadOnly,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Bool(false); });
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    smart_ptr<I_Cursor> cursor = Make(1);
+    smart_ptr<I_Field> field = cursor->get_Field(String("a"));
+    ASSERT_NE(field, nullptr);
+    std::atomic<bool> started{false};
+    std::string fault;
+    std::thread user([&] {
+      for (int call = 0; call < 200; ++call) {
+        try {
+          field->get_IsReadOnly();
+        } catch (const xException& error) {
+          if (error.get_ErrorString().toUtf8() != "field of a closed cursor") {
+            fault = error.get_ErrorString().toUtf8();
+          }
+          started = true;
+          return;
+        }
+        started = true;
+      }
+    });
+    while (!started) std::this_thread::yield();
+    cursor.reset();
+    user.join();
+    EXPECT_EQ(fault, "");
+  }
+  bool released = false;
+  for (const peer::Request& request : mMethods.Requests()) {
+    if (request.target == kCursor && request.command == kRelease) released = true;
+    if (request.target == kCursor && request.command == kFieldList) released = false;
+    EXPECT_FALSE(released && request.target == 0x301u) << "a request after the release";
   }
 }
 

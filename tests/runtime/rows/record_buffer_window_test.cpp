@@ -53,6 +53,64 @@ TEST_F(RecordBufferWindow, NextFromTheLastRowSendsTheWindowEndOrTheKey) {
   }
 }
 
+// 300 records in windows of 256: the last window holds 44 rows, and the rows after them hold
+// what the window before left there. Moving on past record 300 ends the set; every move is
+// counted, so a buffer that kept answering cannot hold the test up.
+TEST_F(RecordBufferWindow, AShortLastWindowEndsAtItsLastRow) {
+  constexpr uint32_t kCount = 300;
+  constexpr uint32_t kWindow = 256;
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "by key" : "by record number");
+    Serve(RecordSet(kCount, byKey));
+    smart_ptr<DynamicBuffer> buffer = MakeBuffer(kCount, kWindow, byKey);
+    uint32_t seen = 0;
+    for (bool more = buffer->First(); more && seen <= kCount + 5; more = buffer->Next()) {
+      ++seen;
+      ASSERT_EQ(Shown(), seen) << "only rows that arrived are shown";
+    }
+    EXPECT_EQ(seen, kCount);
+    EXPECT_EQ(buffer->get_CurrentRecord(), kCount);
+    EXPECT_TRUE(buffer->get_IsEOF());
+    const uint32_t base = byKey ? 1000 : 0;
+    EXPECT_EQ(Fetches(), (FetchList{{102, 0, kWindow}, {110, base + kWindow, kWindow},
+                                    {110, base + kCount, kWindow}}))
+        << "the next window goes on from the last row that arrived";
+    // Once more from the last window, reached from the end.
+    mRows.ClearSeen();
+    ASSERT_TRUE(buffer->Last());
+    EXPECT_EQ(Shown(), kCount);
+    EXPECT_FALSE(buffer->Next());
+    EXPECT_EQ(buffer->get_CurrentRecord(), kCount);
+    EXPECT_FALSE(buffer->GoToRecord(kCount + 1)) << "a record whose row did not arrive";
+    EXPECT_EQ(buffer->get_CurrentRecord(), kCount);
+    EXPECT_EQ(FieldFaults(), 0u);
+  }
+}
+
+// Past the end the window is empty; the next Next asks again from the record shown last, and
+// finds a record the set has gained since.
+TEST_F(RecordBufferWindow, NextPastTheEndAsksAgainFromTheLastRecord) {
+  for (uint32_t window : {1u, 4u}) {
+    for (bool byKey : {false, true}) {
+      SCOPED_TRACE(std::to_string(window) + (byKey ? " by key" : " by record number"));
+      Serve(RecordSet(3, byKey));
+      smart_ptr<DynamicBuffer> buffer = MakeBuffer(3, window, byKey);
+      ASSERT_TRUE(buffer->Last());
+      EXPECT_FALSE(buffer->Next());
+      EXPECT_FALSE(buffer->Next());
+      mRows.Add(kRecordSet, RecordSet(4, byKey));
+      buffer->put_RecordCount(4);
+      ASSERT_TRUE(buffer->Next());
+      EXPECT_EQ(buffer->get_CurrentRecord(), 4u);
+      EXPECT_EQ(Shown(), 4u);
+      const uint32_t from = byKey ? 1003 : 3;
+      EXPECT_EQ(Fetches(), (FetchList{{108, window == 1 ? 1u : 3u, window}, {110, from, window},
+                                      {110, from, window}, {110, from, window}}));
+      EXPECT_EQ(FieldFaults(), 0u);
+    }
+  }
+}
+
 TEST_F(RecordBufferWindow, AWindowOfOneRowFetchesOnEveryMove) {
   Serve(RecordSet(5));
   smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 1);
@@ -112,6 +170,21 @@ TEST_F(RecordBufferWindow, DeletingTheLastOccupiedRowStepsBack) {
   EXPECT_EQ(FieldFaults(), 0u);
 }
 
+// Records 1 to 5 in windows of four: the last window holds record 5 alone. Deleting it leaves
+// the window empty, and the records before it come in a window of their own.
+TEST_F(RecordBufferWindow, DeletingTheOnlyRecordOfAShortWindowFetchesTheOnesBefore) {
+  Serve(RecordSet(5));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(5, 4);
+  ASSERT_TRUE(buffer->Last());
+  mRows.Add(kRecordSet, RecordSet(4));  // the server deletes it too
+  buffer->DeleteRecord();
+  EXPECT_EQ(buffer->get_RecordCount(), 4u);
+  EXPECT_EQ(buffer->get_CurrentRecord(), 4u);
+  EXPECT_EQ(Shown(), 4u) << "no row the window did not receive";
+  EXPECT_EQ(Fetches(), (FetchList{{108, 1, 4}, {108, 4, 4}}));
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
 TEST_F(RecordBufferWindow, DeletingWithAWindowOfOneRow) {
   struct Case {
     const char* name;
@@ -156,6 +229,21 @@ TEST_F(RecordBufferWindow, AppendingTakesTheNextRowOrOpensTheNextWindow) {
   EXPECT_EQ(mFakes[2]->RowText(2), "") << "a field not set is blank";
   EXPECT_FALSE(mFakes[1]->get_IsChanged());
   EXPECT_EQ(buffer->PrepareNewRecord(), 8u);
+  EXPECT_EQ(FieldFaults(), 0u);
+}
+
+// A record appended after the rows of a short window is one of the window's records.
+TEST_F(RecordBufferWindow, ARecordAppendedToAShortWindowIsReachedWithoutARequest) {
+  Serve(RecordSet(6));
+  smart_ptr<DynamicBuffer> buffer = MakeBuffer(6, 4);
+  ASSERT_TRUE(buffer->Last());  // records 5 and 6 in rows 1 and 2
+  mFakes[1]->SetValue("70");
+  buffer->AppendRecord();  // record 7, row 3
+  ASSERT_TRUE(buffer->Prev());
+  ASSERT_TRUE(buffer->Next());
+  EXPECT_EQ(buffer->get_CurrentRecord(), 7u);
+  EXPECT_EQ(Shown(), 7u);
+  EXPECT_EQ(Fetches(), (FetchList{{108, 2, 4}}));
   EXPECT_EQ(FieldFaults(), 0u);
 }
 
