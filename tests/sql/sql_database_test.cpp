@@ -17,6 +17,7 @@
 #include "sql/OC_SqlDatabase.h"
 #include "sql/OC_SqlStatement.h"
 #include "tests/peer/sql_replies.h"
+#include "tests/peer/transfer_peer.h"
 #include "tests/sql/cursor_fixture.h"
 #include "tests/support/error_code.h"
 #include "tests/support/peer_session.h"
@@ -61,7 +62,8 @@ class SqlDatabaseTest : public PeerSessionTest {
       ++creation->asked;
       return reply;
     };
-    mPeer = peer::SessionPeer::Start(std::move(settings));
+    mPeer = peer::SessionPeer::Start(std::move(settings), peer::SessionPeer::Options{},
+                                     mTransfers.Handler());
     ASSERT_NE(mPeer, nullptr);
     mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
                                             nullptr, mPeer->port(), 5);
@@ -117,6 +119,7 @@ class SqlDatabaseTest : public PeerSessionTest {
   }
 
   std::shared_ptr<Creation> mCreation = std::make_shared<Creation>();
+  peer::TransferPeer mTransfers;  // scripts set before SetUp's start are served
   std::vector<smart_ptr<I_SqlDatabase>> mCreated;
   smart_ptr<I_SqlDatabase> mDatabase;
 };
@@ -308,6 +311,41 @@ TEST_F(SqlDatabaseTest, DestructionReleasesTheServerObjectAndLeavesTheRegistry) 
   mDatabase.reset();
   EXPECT_EQ(Sent(kDatabase, kRelease), 1u);
   EXPECT_EQ(mConnection->get_StubRegistry()->get_Count(), 0u);
+}
+
+// The dump's first file cannot be written: the exchange stays in step, the final reply is
+// checked, and then the failure is raised with the path, never taken for success.
+class SqlDumpTest : public SqlDatabaseTest {
+ protected:
+  void SetUp() override {
+    peer::TransferScript script;
+    script.direction = peer::TransferScript::Direction::kDownload;
+    script.file = Bytes(10, 0x44);
+    mTransfers.Script(OC_Gen_SqlDatabase::kDump, script);
+    SqlDatabaseTest::SetUp();
+  }
+};
+
+TEST_F(SqlDumpTest, AFileThatCouldNotBeWrittenIsRaisedWithItsPathAfterTheFinalReply) {
+  mDatabase = Create();
+  smart_ptr<I_Location> unwritable(new Location(String("/nonexistent/h23/first.dump")));
+  smart_ptr<I_Location> second(new Location(String("/nonexistent/h23/second.dump")));
+  const xException raised = Raised([&] { mDatabase->Dump(unwritable, second, 3, true, "t"); });
+  EXPECT_NE(raised.get_ErrorCode(), 0u);
+  EXPECT_NE(raised.get_ErrorString().toUtf8().find("/nonexistent/h23/first.dump"),
+            std::string::npos)
+      << raised.get_ErrorString().toUtf8();
+  std::vector<peer::Exchange> exchanges = mTransfers.Exchanges();
+  ASSERT_EQ(exchanges.size(), 1u);
+  EXPECT_EQ(exchanges[0].problem, "");
+  ::peer::ParamWriter sent;
+  sent.U32(3).Bool(true).StrA("t");
+  EXPECT_EQ(exchanges[0].request.params, sent.bytes());
+  // The connection is still in step: the next request gets its own reply.
+  EXPECT_EQ(mDatabase->get_CursorCount(), 0u);
+  mTable.On(kDatabase, OC_Gen_SqlDatabase::kSqlExecute,
+            [](peer::ParamReader&, peer::ParamWriter& outReply) { outReply.U32(4); });
+  EXPECT_EQ(mDatabase->SqlExecute(String("x"), smart_ptr<osql::BindingRow>()), 4u);
 }
 
 // Under ASan: statements and cursors go on other threads while their database closes.
