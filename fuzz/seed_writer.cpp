@@ -399,6 +399,8 @@ void CursorSeeds() {
   ParamWriter empty;
   empty.U16(0).U32(5);
   Seed("cursor", "records-without-fields", Cat({{0, 0}, empty.bytes()}));
+}
+
 // A packed bitmap of inWidth x inHeight (40-byte header, bottom-up rows padded to 4 bytes) of
 // inBits bits, with a grey colour table of 1 << inBits entries below 24 bits, and a gradient.
 Bytes PictureBitmap(uint32_t inWidth, uint32_t inHeight, uint16_t inBits) {
