@@ -2,6 +2,7 @@
 // picture) or the current value's text (text), read and written through a caller's buffer.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "fields/TextPolicies.h"
@@ -80,6 +81,17 @@ void OC_Text_BufferedPolicy::WriteData(const void* inBytes, uint32_t inLength) {
   smart_ptr<I_Value> value = get_Value(kAccessKeepOld);
   if (!value) return;
   if (inBytes == nullptr) inLength = 0;
+  // Bytes from the value's own storage (what ReadData counts there) are copied first: sizing
+  // the storage may move it.
+  std::unique_ptr<char[]> copy;
+  const char* storage = value->begin();
+  const std::less<const void*> before;
+  if (inLength != 0 && !before(inBytes, storage) &&
+      before(inBytes, storage + uint64_t{value->get_Allocated()} + 2)) {
+    copy.reset(new char[inLength]);
+    std::memcpy(copy.get(), inBytes, inLength);
+    inBytes = copy.get();
+  }
   const uint32_t allocated = value->get_Allocated();
   if (inLength > allocated || allocated - inLength > inLength) value->put_Allocated(inLength);
   uint32_t count = std::min(inLength, value->get_Allocated());

@@ -259,7 +259,7 @@ class OC_Text_BufferedPolicy : public OC_Blob_imp_For_BufferedPolicy,
   uint32_t ReadData(void* outBuffer, uint32_t inSize) override;                     // 12
   // The bytes become the text. The value's storage is sized to them first, and no more than
   // it holds is copied; UTF-16 text takes whole units only, so an odd last byte is dropped and
-  // the text stays terminated.
+  // the text stays terminated. Bytes from the value's own storage are taken before it is sized.
   void WriteData(const void* inBytes, uint32_t inLength) override;                  // 13
   uint32_t LocalDataLength() override;
 

@@ -323,6 +323,16 @@ void TextSeeds() {
                                 /* buffer */ 10, 5, /* charAt */ 7, 3});
 }
 
+// The server administration's readers: choice, handle width, then the parameters.
+void ServerSeeds() {
+  Seed("server", "database-found", Cat({{0, 0}, ParamWriter().Bool(true).StrA("served").bytes()}));
+  Seed("server", "database-absent", Cat({{0, 0}, ParamWriter().Bool(false).bytes()}));
+  Seed("server", "client-32", Cat({{1, 0}, ParamWriter().U32(0x0A0B0C0D).bytes()}));
+  Seed("server", "client-64", Cat({{1, 1}, ParamWriter(true).Id(0x0000000500000007).bytes()}));
+  Seed("server", "record", Cat({{2, 0}, ParamWriter().Bool(true).StrA("entry").Bool(true).bytes()}));
+  Seed("server", "record-short", Cat({{2, 0}, ParamWriter().Bool(true).U32(400).bytes()}));
+}
+
 // The SQLite readers: choice, u16 BLOB count, then the parameters. A column's four Strings are
 // its name, its declared type, its origin and its database, in four lists.
 void SqliteSeeds() {
@@ -534,6 +544,7 @@ int main(int argc, char** argv) {
   OpeningSeeds();
   TextSeeds();
   SqliteSeeds();
+  ServerSeeds();
   TableSeeds();
   CursorSeeds();
   SqlSeeds();

@@ -9,6 +9,7 @@
 #include "ostrana/Factories.h"
 #include "ostrana/Interfaces.h"
 #include "ostrana/SocketStreams.h"
+#include "ostrana/Server.h"
 #include "ostrana/SqlDatabase.h"
 #include "ostrana/SqliteDatabase.h"
 #include "ostrana/URL_Location.h"

@@ -28,18 +28,19 @@ void FileWin::Fail(int inError) const {
   throw xException(err::kFileError, message.c_str());
 }
 
-void FileWin::OpenAs(bool inCreate) {
+void FileWin::OpenAs(int inMode) {
   if (!mLocation) throw xException(err::kFileNoLocation, "null");
   Close();
   int error = 0;
-  mFile = os::OpenFile(mLocation->get_Path().toUtf8(),
-                       inCreate ? os::FileMode::kCreate : os::FileMode::kRead, error);
+  mFile = os::OpenFile(mLocation->get_Path().toUtf8(), static_cast<os::FileMode>(inMode), error);
   if (mFile == os::kNoFile) Fail(error);
 }
 
-void FileWin::Create() { OpenAs(true); }
+void FileWin::Create() { OpenAs(static_cast<int>(os::FileMode::kCreate)); }
 
-void FileWin::Open() { OpenAs(false); }
+void FileWin::CreateNew() { OpenAs(static_cast<int>(os::FileMode::kCreateNew)); }
+
+void FileWin::Open() { OpenAs(static_cast<int>(os::FileMode::kRead)); }
 
 void FileWin::Close() {
   os::CloseFile(mFile);

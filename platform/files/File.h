@@ -20,6 +20,9 @@ class OSTRANA_EXPORT FileWin final : public I_File {
   smart_ptr<I_Location> get_Location() const override { return mLocation; }
   void put_Location(smart_ptr<I_Location> inLocation) override;
   void Create() override;
+  // Makes the file only where nothing of that name exists yet, not following a symbolic link
+  // (os::FileMode::kCreateNew); a name already taken fails like any refused open.
+  void CreateNew();
   void Open() override;
   void Close() override;
   bool get_IsOpen() const override;
@@ -31,7 +34,7 @@ class OSTRANA_EXPORT FileWin final : public I_File {
 
  private:
   ~FileWin() override;
-  void OpenAs(bool inCreate);
+  void OpenAs(int inMode);  // an os::FileMode
   [[noreturn]] void Fail(int inError) const;
   int Descriptor() const;  // raises when the file is not open
 

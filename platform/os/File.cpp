@@ -26,7 +26,9 @@ int OpenFile(const std::string& inPath, FileMode inMode, int& outError) noexcept
     outError = EINVAL;
     return kNoFile;
   }
-  const int flags = inMode == FileMode::kRead ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
+  int flags = O_RDONLY;
+  if (inMode == FileMode::kCreate) flags = O_RDWR | O_CREAT | O_TRUNC;
+  if (inMode == FileMode::kCreateNew) flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
   int file;
   do {
     file = ::open(inPath.c_str(), flags | O_CLOEXEC, 0666);
@@ -86,6 +88,11 @@ bool WriteAt(int inFile, const void* inBytes, uint32_t inCount, uint64_t inOffse
 bool PathExists(const std::string& inPath) noexcept {
   struct stat status {};
   return IsSystemPath(inPath) && ::stat(inPath.c_str(), &status) == 0;
+}
+
+bool NameTaken(const std::string& inPath) noexcept {
+  struct stat status {};
+  return IsSystemPath(inPath) && ::lstat(inPath.c_str(), &status) == 0;
 }
 
 bool RemoveFile(const std::string& inPath, int& outError) noexcept {

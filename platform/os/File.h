@@ -13,6 +13,9 @@ namespace zel::os {
 enum class FileMode {
   kRead,    // an existing file, for reading
   kCreate,  // made or truncated to 0 bytes, for reading and writing
+  // Made only where nothing of that name exists yet (a symbolic link, dangling or not, counts
+  // and is never followed), for reading and writing; EEXIST otherwise.
+  kCreateNew,
 };
 
 inline constexpr int kNoFile = -1;
@@ -28,6 +31,9 @@ int64_t ReadAt(int inFile, void* outBytes, uint32_t inCount, uint64_t inOffset, 
 // Writes all inCount bytes at inOffset; false with outError set.
 bool WriteAt(int inFile, const void* inBytes, uint32_t inCount, uint64_t inOffset, int& outError) noexcept;
 bool PathExists(const std::string& inPath) noexcept;
+// Whether anything has the name, a symbolic link included even when it leads nowhere (the
+// link itself is looked at, not followed).
+OSTRANA_EXPORT bool NameTaken(const std::string& inPath) noexcept;
 // Removes the file at the path; false with outError set.
 OSTRANA_EXPORT bool RemoveFile(const std::string& inPath, int& outError) noexcept;
 // The system's text for an error number.

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/crypto/MD5.h"
 #include "runtime/connection/Connection.h"
 #include "runtime/connection/ConnectionSupport.h"
+#include "runtime/connection/PasswordForm.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/net/SOCK_Connect.h"
 #include "runtime/net/Socket_Stream_T.h"
@@ -192,22 +192,16 @@ void OC_Connection::Login(uint64_t inQueryMilliseconds) {
   request.PutStringA(mEncoding ? mEncoding.get() : DefaultCodePageName(), String::kAll);
   request.PutI16(1);
   request.PutString(mUserName);
-  if (mServerVersion == 0x300) {
-    request.PutString(mPassword);  // what a server of that level reads
-    request.PutStringA("", 0);
-  } else {
-    MD5Digest digest = GetMD5(mPassword);
-    request.PutBytes(digest.data(), static_cast<uint32_t>(digest.size()));
-    SecureWipe(digest.data(), digest.size());
-    request.PutStringA("", 0);
+  PutPassword(request, mPassword, mServerVersion == 0x300);  // text: what that level reads
+  request.PutStringA("", 0);
+  if (mServerVersion != 0x300) {
     if (level >= 0x363) request.PutI64(static_cast<int64_t>(inQueryMilliseconds));
     if (level >= 0x375) request.PutI16(static_cast<int16_t>(mUseSSL ? mTimeoutSeconds / 3 : 0));
   }
   request.Send();
   // The request carried the password's digest (or the password): no copy of it stays behind
   // in the packet's block or the stream's write buffer.
-  request.Wipe();
-  if (auto* stream = dynamic_cast<Binary_Socket_Stream*>(mOutputStream.get())) stream->WipeBuffer();
+  WipeSentSecret(request, mOutputStream.get());
 }
 
 // The login reply: code 79, and from server level 0x364 the notification port when none was set.

@@ -70,6 +70,10 @@ class FileTransfer : noncopyable {
   bool Download(smart_ptr<I_Location> inFile, FileForm inForm);
   // The form the connection's server takes and gives files in.
   FileForm ServerForm() const;
+  // From now on a received file is made only where nothing of its name exists yet, and a
+  // symbolic link in its place is never followed: the name taken fails like a file that cannot
+  // be made, and nothing already there is emptied or removed.
+  void CreateNewFilesOnly() noexcept { mCreateNew = true; }
 
   // The chunk routines, each after the caller's request. The senders read the file in chunks
   // of kFileChunkSize; the last carries the rest, and a file of 0 bytes is one chunk of 0.
@@ -100,6 +104,7 @@ class FileTransfer : noncopyable {
   // The server's frame after the client's 87, within the connection's time-out; a time-out
   // breaks the stream and raises 0x6050A.
   std::unique_ptr<PacketRcv> ReceiveFrameAfterRefusal();
+  smart_ptr<I_File> MakeReceivedFile(const smart_ptr<I_Location>& inFile) const;
   void SendAnswer(uint32_t inCommand);
   void SendAbort();
   void SendChunk(const char* inBytes, uint32_t inCount, uint64_t inStillToCome);
@@ -117,6 +122,7 @@ class FileTransfer : noncopyable {
   std::unique_ptr<PacketRcv> mFinalReply;  // the server ended the exchange with it
   std::exception_ptr mLocalError;          // raised once the final reply is in
   bool mRefused = false;
+  bool mCreateNew = false;
   String mPath;  // of the file that failed
 };
 
@@ -153,10 +159,12 @@ std::unique_ptr<PacketRcv> RunDownload(I_Connection& inConnection, smart_ptr<I_L
 // UploadFile: system method 22 with u32 inKind and the file's name; refuses a null location
 // (0x59502 "null"), a missing file (0x59503, its path) and a server of level 0x373 or less
 // (0xA000 "Too old oServer") before anything is sent. DownloadFile: system method 24 with the
-// two Strings, into the target location.
+// two Strings, into the target location; with inCreateNew the target is made only where nothing
+// of its name exists (FileTransfer::CreateNewFilesOnly).
 void UploadConnectionFile(I_Connection& inConnection, smart_ptr<I_Location> inFile,
                           uint32_t inKind);
 void DownloadConnectionFile(I_Connection& inConnection, const String& inRemote,
-                            const String& inName, smart_ptr<I_Location> inTarget);
+                            const String& inName, smart_ptr<I_Location> inTarget,
+                            bool inCreateNew = false);
 
 }  // namespace zel

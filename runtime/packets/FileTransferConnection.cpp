@@ -65,14 +65,18 @@ void UploadConnectionFile(I_Connection& inConnection, smart_ptr<I_Location> inFi
 }
 
 void DownloadConnectionFile(I_Connection& inConnection, const String& inRemote,
-                            const String& inName, smart_ptr<I_Location> inTarget) {
+                            const String& inName, smart_ptr<I_Location> inTarget,
+                            bool inCreateNew) {
   RunSessionTransfer(
       inConnection, kDownloadFile,
       [&](PacketSnd& ioRequest) {
         ioRequest.PutString(inRemote);
         ioRequest.PutString(inName);
       },
-      [&](FileTransfer& ioTransfer) { ioTransfer.ReceiveFileInChunks2(std::move(inTarget)); });
+      [&](FileTransfer& ioTransfer) {
+        if (inCreateNew) ioTransfer.CreateNewFilesOnly();
+        ioTransfer.ReceiveFileInChunks2(std::move(inTarget));
+      });
 }
 
 }  // namespace zel

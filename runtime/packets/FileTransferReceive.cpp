@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/File.h"
 #include "platform/os/File.h"
 #include "runtime/errors/Errors.h"
 #include "runtime/packets/FileTransfer.h"
@@ -95,7 +96,7 @@ FileTransfer::ChunkEnd FileTransfer::TakeChunk(PacketRcv& ioFrame, ReceivedFile&
 bool FileTransfer::ReceiveFileInChunks(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> created;
   try {
-    created = transfer::OpenLocalFile(inFile, true);
+    created = MakeReceivedFile(inFile);
   } catch (...) {
     KeepLocalError(inFile);
   }
@@ -119,6 +120,17 @@ bool FileTransfer::ReceiveFileInChunks(smart_ptr<I_Location> inFile) {
   }
 }
 
+// The file a download writes: made or emptied, or with CreateNewFilesOnly made only where
+// nothing of its name exists (no symbolic link followed).
+smart_ptr<I_File> FileTransfer::MakeReceivedFile(const smart_ptr<I_Location>& inFile) const {
+  if (!mCreateNew) return transfer::OpenLocalFile(inFile, true);
+  if (!inFile) throw xOSFileError(err::kTransferNoLocation, "null");
+  smart_ptr<FileWin> file(new FileWin);
+  file->put_Location(inFile);
+  file->CreateNew();
+  return smart_ptr<I_File>(file.get());
+}
+
 // Reads whether the server is ready to send; when it is, makes the file. Answers 79, or 87
 // when the file could not be made: a 79 would announce a file the client cannot take, so the
 // refusal keeps the server from sending its chunks. The final reply is then read within the
@@ -128,7 +140,7 @@ smart_ptr<I_File> FileTransfer::ReceiveFile_Open(smart_ptr<I_Location> inFile) {
   smart_ptr<I_File> file;
   if (ready) {
     try {
-      file = transfer::OpenLocalFile(inFile, true);
+      file = MakeReceivedFile(inFile);
     } catch (...) {
       KeepLocalError(inFile);
     }

@@ -252,6 +252,24 @@ TEST_F(BlobDataTest, TextReadDataIntoTheValuesOwnStorageOnlyCounts) {
   EXPECT_EQ(two, (std::vector<uint8_t>{'a', 0}));
 }
 
+// What ReadData counts in the value's own storage (the text and its terminator) written back
+// from that storage: the storage grows for it, and the bytes are still the text's.
+TEST_F(BlobDataTest, TextWriteDataFromTheValuesOwnStorageKeepsItsBytes) {
+  for (bool singleByte : {false, true}) {
+    smart_ptr<I_Buffered_Field> field = Make(kTypeText);
+    I_FldBlob* blob = BlobPart(*field);
+    field->get_Value()->put_IsSingleByte(singleByte);
+    const std::string text = singleByte ? std::string("abcdefgh") : std::string("a\0b\0c\0d\0", 8);
+    blob->WriteData(text.data(), static_cast<uint32_t>(text.size()));
+    char* own = field->get_Value()->begin();
+    const uint32_t full = blob->ReadData(own, 0);
+    blob->WriteData(own, full);
+    const std::vector<uint8_t> read = ReadAll(*blob, 1000);
+    const std::string expected = text + std::string(singleByte ? 2 : 4, '\0');
+    EXPECT_EQ(std::string(read.begin(), read.end()), expected) << singleByte;
+  }
+}
+
 TEST_F(BlobDataTest, GetDataHandsOutTheRowsOwnBytesForJpegOnly) {
   smart_ptr<I_Buffered_Field> field = WithRows(kTypePicture);
   I_FldPicture* picture = PicturePart(*field);
@@ -291,6 +309,28 @@ TEST_F(PictureDataTest, PutDataStoresJpegBytesAndAnswersFalseWhenItCannot) {
   EXPECT_EQ(BlobPart(*mField)->get_DataSize(), 0u);
   EXPECT_TRUE(picture->PutData("abc", 3, 0, 0, jpeg));
   EXPECT_EQ(ReadAll(*BlobPart(*mField), 10), Bytes("abc"));
+}
+
+// The row's own bytes, as GetData hands them out, written back: the new bytes are taken before
+// the old ones go.
+TEST_F(PictureDataTest, WriteDataAndPutDataFromTheRowsOwnBytesKeepThem) {
+  smart_ptr<I_Buffered_Field> field = mField;
+  field->AllocateRows(1);
+  field->FirstRow();
+  I_FldPicture* picture = PicturePart(*field);
+  const std::string data = "\xFF\xD8 a picture of some length";
+  BlobPart(*field)->WriteData(data.data(), static_cast<uint32_t>(data.size()));
+  const uint8_t* bytes = nullptr;
+  uint32_t length = 0;
+  ASSERT_TRUE(picture->GetData(static_cast<int32_t>(kPictureFormat_JPEG), 0, &bytes, &length));
+  BlobPart(*field)->WriteData(bytes + 2, length - 2);
+  std::vector<uint8_t> read = ReadAll(*BlobPart(*field), 100);
+  EXPECT_EQ(std::string(read.begin(), read.end()), data.substr(2));
+
+  ASSERT_TRUE(picture->GetData(static_cast<int32_t>(kPictureFormat_JPEG), 0, &bytes, &length));
+  EXPECT_TRUE(picture->PutData(bytes, length, 0, 0, static_cast<int32_t>(kPictureFormat_JPEG)));
+  read = ReadAll(*BlobPart(*field), 100);
+  EXPECT_EQ(std::string(read.begin(), read.end()), data.substr(2));
 }
 
 // A block's size beyond a row's 32-bit length is refused before a byte is read (the bytes

@@ -3,11 +3,14 @@
 // truncated and hostile pictures answered with null.
 #include <gtest/gtest.h>
 
+#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/pictures/DibLayout.h"
 #include "platform/pictures/Pictures.h"
@@ -445,6 +448,78 @@ void AddChunk(Bytes& ioPng, const char* inType, const Bytes& inData) {
   const uint32_t crc = uint32_t(crc32(0, typed.data(), uInt(typed.size())));
   ioPng.insert(ioPng.end(), typed.begin(), typed.end());
   ioPng.insert(ioPng.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
+}
+
+// A progressive grey JPEG of 8 x 8 pixels, written by libjpeg with a scan script of its own:
+// the DC scan, then each of the 63 AC coefficients alone, first at point transform inLowBits
+// and then refined one bit a scan, that is 1 + 63 * (inLowBits + 1) scans.
+Bytes ManyScanJpeg(int inLowBits) {
+  std::vector<jpeg_scan_info> scans;
+  scans.push_back({1, {0}, 0, 0, 0, 0});
+  for (int k = 1; k < 64; ++k) {
+    scans.push_back({1, {0}, k, k, 0, inLowBits});
+    for (int al = inLowBits - 1; al >= 0; --al) scans.push_back({1, {0}, k, k, al + 1, al});
+  }
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = 8;
+  info.image_height = 8;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  info.scan_info = scans.data();
+  info.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&info, TRUE);
+  for (uint32_t y = 0; y < 8; ++y) {
+    uint8_t row[8];
+    for (uint32_t x = 0; x < 8; ++x) row[x] = static_cast<uint8_t>((x * 37 + y * 91) & 0xFF);
+    JSAMPROW rows[1] = {row};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+// Each scan goes over the whole picture, so the decoder stops at 500 of them: 379 scans read,
+// 505 do not.
+TEST(Pictures, AJpegOfMoreThan500ScansGivesNull) {
+  const DIBHandle within = Any(ManyScanJpeg(5));
+  ASSERT_TRUE(within) << "379 scans";
+  EXPECT_EQ(pictures::GetLE32(within->Bytes() + 4), 8u);
+  EXPECT_FALSE(Any(ManyScanJpeg(7))) << "505 scans";
+}
+
+// libpng drops an ancillary chunk whose checksum fails, with a warning: the picture still
+// reads. libtiff's complaints about a damaged file go to the open's own handlers, never to the
+// process's standard error.
+TEST(Pictures, APngWarningIsNoFailureATiffErrorNoOutput) {
+  const Bytes good = MakePng(5, 4);
+  Bytes text;
+  AddChunk(text, "tEXt", {'k', 0, 'v'});
+  text[text.size() - 1] ^= 0xFF;  // the checksum
+  Bytes png(good.begin(), good.begin() + 33);  // the signature and IHDR
+  png.insert(png.end(), text.begin(), text.end());
+  png.insert(png.end(), good.begin() + 33, good.end());
+  EXPECT_TRUE(Any(png));
+
+  Bytes tiff = Tiff(MakeDib24(20, 10).get());
+  tiff[7] = 0x7F;  // the directory past the end
+  Bytes cut = Tiff(MakeDib24(20, 10).get());
+  cut.resize(cut.size() / 2);
+  testing::internal::CaptureStderr();
+  const bool read = Any(tiff) || Any(cut);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(read);
+  EXPECT_EQ(printed, "");
 }
 
 // Headers that ask for pictures of billions of pixels, with a few bytes behind them: each is
