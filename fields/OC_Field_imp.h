@@ -94,6 +94,10 @@ class OC_OObjectPtr_imp : public OC_Gen_FldObjectPtr, public OC_Link_imp, public
   OC_Connectable_Imp& RegistryPart() noexcept { return LinkPart(); }
   // The foreign-plugin object of the field's link role.
   const smart_ptr<ForeignPlugin>& LinkPlugin() const noexcept { return mLinkPlugin; }
+  // The link role's own foreign-plugin object, one per field, counted; no request.
+  smart_ptr<I_ForeignPlugin> get_ForeignPlugin() override {                          // 64 (I_Link)
+    return smart_ptr<I_ForeignPlugin>(mLinkPlugin.get());
+  }
 
  protected:
   OC_OObjectPtr_imp(uint64_t inRemoteID, smart_ptr<I_Connection> inConnection)

@@ -5,11 +5,12 @@
 // A slot with no method id passes the connection lock, releases its counted arguments and
 // gives its default (0, null, false or nothing).
 //
-// Not sent yet: the object-pointer kind's slots land with its operations.
+// The object-pointer kind's stub has a file of its own (OC_Gen_FldObjectPtr.h).
 #pragma once
 
 #include <cstdint>
 
+#include "fields/OC_Gen_FldObjectPtr.h"
 #include "fields/OC_Gen_Field.h"
 #include "platform/fields/I_FieldKinds.h"
 #include "runtime/packets/CompoundValues.h"
@@ -20,15 +21,6 @@
 
 namespace zel {
 
-// The stub of a kind whose interface declares no slot yet.
-template <class Interface>
-class OC_Gen_FieldKind : public Interface, public OC_Connectable_Imp {
- protected:
-  OC_Gen_FieldKind() = default;
-  ~OC_Gen_FieldKind() override = default;
-};
-
-using OC_Gen_FldObjectPtr = OC_Gen_FieldKind<I_FldObjectPtr>;
 
 class OC_Gen_FldString : public I_FldString, public OC_Connectable_Imp {
   using Set = smart_ptr<I_Set>;

@@ -368,6 +368,24 @@ void SqliteSeeds() {
   Seed("sqlite", "blob-16", Cat({{4, 0, 16}, Bytes(16, 0xAB)}));
 }
 
+// Control bytes: link kind, key-value kind, the operations; then the replies in order.
+void LinkSeeds() {
+  const Bytes none = Reply(ParamWriter().Id(0));
+  Seed("links", "plain-link-table-0", Cat({{1, 1, 1, 0}, none}));
+  Seed("links", "object-pointer-link-name",
+       Cat({{0, 1, 1, 4}, Reply(ParamWriter().Bool(true)), Reply(ParamWriter().StrA("link"))}));
+  Seed("links", "store-by-kind-4", Cat({{1, 1, 1, 1}, Reply(ParamWriter().Id(0x90).I16(4))}));
+  Seed("links", "store-of-kind-0", Cat({{1, 1, 1, 2}, Reply(ParamWriter().Id(0x91).I16(0))}));
+  Seed("links", "row-set", Cat({{1, 1, 1, 3}, Reply(ParamWriter().Bool(true).U32(2).U32(3).U32(7))}));
+  Seed("links", "diagnosis", Cat({{1, 1, 1, 5}, Reply(ParamWriter().Bool(false))}));
+  Seed("links", "on-values-field-5", Cat({{3, 1, 1, 6}, Reply(ParamWriter().Id(0).U16(1))}));
+  Seed("links", "u32-list", Cat({{1, 1, 1, 7}, Reply(ParamWriter().U32(2).U32(5).U32(9))}));
+  Seed("links", "value",
+       Cat({{1, 1, 1, 8}, Reply(ParamWriter().Raw(ValueForm(zel::kTypeLong, 4, {0, 0, 0, 42})))}));
+  Seed("links", "owner-link-kind-3", Cat({{1, 5, 1, 9}, Reply(ParamWriter().Id(0x7B).I16(3))}));
+  Seed("links", "store-diagnosis", Cat({{1, 1, 1, 9}, Reply(ParamWriter().Bool(true))}));
+}
+
 }  // namespace
 
 // One local field description (a client-side cursor's: no handle) at the server version.
@@ -549,5 +567,6 @@ int main(int argc, char** argv) {
   CursorSeeds();
   SqlSeeds();
   PictureSeeds();
+  LinkSeeds();
   return 0;
 }

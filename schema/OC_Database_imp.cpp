@@ -28,7 +28,10 @@ OC_Database_imp::OC_Database_imp()
       mTables(new ArrayOfSmartPtrs<I_Table>(kCacheRoom)),
       mKeyValues(new ArrayOfSmartPtrs<I_KeyValue>(kCacheRoom)),
       mLinks(new ArrayOfSmartPtrs<I_Link>(kCacheRoom)),
-      mIndexStyles(new ArrayOfSmartPtrs<I_IndexStyle>(kCacheRoom)) {}
+      mIndexStyles(new ArrayOfSmartPtrs<I_IndexStyle>(kCacheRoom)) {
+  // The record starts from its defaults; the current format's separators go over them.
+  GetCurrentDateTimeFormat(&mFormat);
+}
 
 OC_Database_imp::OC_Database_imp(smart_ptr<I_Connection> inConnection) : OC_Database_imp() {
   put_Connection(std::move(inConnection));
@@ -37,7 +40,7 @@ OC_Database_imp::OC_Database_imp(smart_ptr<I_Connection> inConnection) : OC_Data
 
 OC_Database_imp::~OC_Database_imp() {
   // Never found for a live registration: the manager's reference keeps such a database alive.
-  DatabaseManager::get_DatabaseManager()->Unregister(static_cast<I_Database*>(this));
+  DatabaseManager::get_DatabaseManager()->UnRegisterDatabase(static_cast<I_Database*>(this));
   mIndexStyles.reset();
   mLinks.reset();
   mKeyValues.reset();
@@ -46,7 +49,7 @@ OC_Database_imp::~OC_Database_imp() {
 }
 
 void OC_Database_imp::RegisterWithManager() {
-  DatabaseManager::get_DatabaseManager()->Register(static_cast<I_Database*>(this));
+  DatabaseManager::get_DatabaseManager()->RegisterDatabase(static_cast<I_Database*>(this));
 }
 
 void OC_Database_imp::CreateRemote() {

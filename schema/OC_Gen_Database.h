@@ -19,6 +19,7 @@
 #include "schema/LocationCalls.h"
 #include "schema/NotBuilt.h"
 #include "schema/OC_IndexStyle.h"
+#include "schema/SchemaMakers.h"
 #include "schema/TableMaker.h"
 #include "fields/TypeMaker.h"
 
@@ -274,9 +275,17 @@ class OC_Gen_Database : public I_Database, public OC_Connectable_Imp {
   smart_ptr<ArrayOfSmartPtrs<I_KeyValue>> get_KeyValues() override {                         // 65
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_KeyValue>>());
   }
-  smart_ptr<I_Link> get_Link(const String&) override { NotBuilt("I_Database::get_Link"); }   // 66
-  smart_ptr<I_Link> get_Link(uint32_t) override { NotBuilt("I_Database::get_Link"); }        // 67
-  smart_ptr<I_Link> GetLinkByID(int32_t) override { NotBuilt("I_Database::GetLinkByID"); }   // 68
+  smart_ptr<I_Link> get_Link(const String& inName) override {                               // 66
+    return Call<Overload<const String&>(&I::get_Link), Object<MakeLinkProxy>>(
+        this, kGetLinkByName, inName);
+  }
+  smart_ptr<I_Link> get_Link(uint32_t inIndex) override {                                    // 67
+    return Call<Overload<uint32_t>(&I::get_Link), Object<MakeLinkProxy>>(this, kGetLinkByIndex,
+                                                                          inIndex);
+  }
+  smart_ptr<I_Link> GetLinkByID(int32_t inID) override {                                     // 68
+    return Call<&I::GetLinkByID, Object<MakeLinkProxy>>(this, kGetLinkByID, inID);
+  }
   smart_ptr<ArrayOfSmartPtrs<I_Link>> get_Links() override {                                 // 69
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_Link>>());
   }
@@ -326,9 +335,13 @@ class OC_Gen_Database : public I_Database, public OC_Connectable_Imp {
     return Passed(local::Null<I_KeyValue>());
   }
   void DropKeyValue(smart_ptr<I_KeyValue>) override { local::PassConnectionLock(this); }    // 83
-  smart_ptr<I_Link> CreateLink(const String&, int16_t, smart_ptr<I_PropertyContainer>, bool,  // 84
-                               bool) override {
-    NotBuilt("I_Database::CreateLink");
+  // A new proxy for every creation, whatever the registry holds.
+  smart_ptr<I_Link> CreateLink(const String& inName, int16_t inKind,                        // 84
+                               smart_ptr<I_PropertyContainer> inProperties, bool inFirst,
+                               bool inSecond) override {
+    return Call<&I::CreateLink, NewObject<MakeLinkProxy>>(
+        this, kCreateLink, inName, inKind, arg::Write<WritePropertyContainer>(inProperties),
+        inFirst, inSecond);
   }
   void DropLink(smart_ptr<I_Link> inLink) override {                                         // 85
     Call<&I::DropLink>(this, kDropLink, arg::Proxy(inLink, "inLink"));

@@ -1,9 +1,6 @@
 // zel::OC_Gen_Table: the generated stub of zel::I_Table, one line per slot, each remote slot
 // one call to the table's handle. The slots answered here take and pass the connection lock
 // and give their default; the hand-written table replaces several of them.
-//
-// Not built yet: the slots whose results need the link and key-value makers (32, 33, 36 to
-// 38, 42) raise xFeatureError 0xA000 and send nothing.
 #pragma once
 
 #include <cstdint>
@@ -152,18 +149,30 @@ class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
     Call<&I::put_Property29>(this, kPutProperty29, inValue);
   }
   uint16_t get_LinkCount() override { return Call<&I::get_LinkCount>(this, kGetLinkCount); }  // 31
-  smart_ptr<I_Link> get_Link(const String&) override { NotBuilt("I_Table::get_Link"); }      // 32
-  smart_ptr<I_Link> get_Link(uint16_t) override { NotBuilt("I_Table::get_Link"); }           // 33
+  smart_ptr<I_Link> get_Link(const String& inName) override {                               // 32
+    return Call<Overload<const String&>(&I::get_Link), Object<MakeLinkProxy>>(
+        this, kGetLinkByName, inName);
+  }
+  smart_ptr<I_Link> get_Link(uint16_t inIndex) override {                                    // 33
+    return Call<Overload<uint16_t>(&I::get_Link), Object<MakeLinkProxy>>(this, kGetLinkByIndex,
+                                                                          inIndex);
+  }
   smart_ptr<ArrayOfSmartPtrs<I_Link>> get_Links() override {                                 // 34
     return Passed(local::EmptyList<ArrayOfSmartPtrs<I_Link>>());
   }
   uint32_t get_KeyValueCount() override {                                                    // 35
     return Call<&I::get_KeyValueCount>(this, kGetKeyValueCount);
   }
-  smart_ptr<I_KeyValue> get_KeyValue(const String&) override { NotBuilt("I_Table::get_KeyValue"); }  // 36
-  smart_ptr<I_KeyValue> get_KeyValue(uint32_t) override { NotBuilt("I_Table::get_KeyValue"); }  // 37
-  smart_ptr<I_KeyValue> GetKeyValueByID(int32_t) override {                                  // 38
-    NotBuilt("I_Table::GetKeyValueByID");
+  smart_ptr<I_KeyValue> get_KeyValue(const String& inName) override {                        // 36
+    return Call<Overload<const String&>(&I::get_KeyValue), Object<MakeKeyValueOfWireKind>>(
+        this, kGetKeyValueByName, inName);
+  }
+  smart_ptr<I_KeyValue> get_KeyValue(uint32_t inIndex) override {                            // 37
+    return Call<Overload<uint32_t>(&I::get_KeyValue), Object<MakeKeyValueOfWireKind>>(
+        this, kGetKeyValueByIndex, inIndex);
+  }
+  smart_ptr<I_KeyValue> GetKeyValueByID(int32_t inID) override {                             // 38
+    return Call<&I::GetKeyValueByID, Object<MakeKeyValueOfWireKind>>(this, kGetKeyValueByID, inID);
   }
   smart_ptr<I_Field> CreateField(const String&, uint32_t, uint16_t,                          // 39
                                  smart_ptr<I_PropertyContainer>) override {
@@ -176,8 +185,10 @@ class OC_Gen_Table : public I_Table, public OC_Connectable_Imp {
                                 smart_ptr<I_PropertyContainer>) override {
     return Passed(local::Null<I_Field>());
   }
-  smart_ptr<I_KeyValue> CreateKeyValue(const String&, uint64_t) override {                   // 42
-    NotBuilt("I_Table::CreateKeyValue");
+  // A new proxy for every creation, whatever the registry holds.
+  smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, uint64_t inValue) override {    // 42
+    return Call<&I::CreateKeyValue, NewObject<MakeKeyValueOfWireKind>>(this, kCreateKeyValue,
+                                                                       inName, inValue);
   }
   void DropKeyValue(smart_ptr<I_KeyValue> inKeyValue) override {                             // 43
     Call<&I::DropKeyValue>(this, kDropKeyValue, arg::Proxy(inKeyValue, "inKeyValue"));

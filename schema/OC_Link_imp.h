@@ -3,8 +3,8 @@
 //
 // Setting the connection or the handle through any of its three connectable parts sets all
 // three, in the order link, link2, storage. The link part is the one a registry holds; the
-// most-derived class enters it (after taking its first reference) and its registration
-// leaves with it, so this level neither enters nor erases anything itself.
+// maker enters it (after taking the first reference) and its registration leaves with the
+// most-derived class, so this level neither enters nor erases anything itself.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,16 @@ class OC_Link_imp : public OC_Gen_Storage, public OC_Gen_Link, public OC_Gen_Lin
   void Close() override { OC_Gen_Storage::Close(); }                             // 11
   void Flush() override { OC_Gen_Storage::Flush(); }                             // 12
   void ThrowOut() override { OC_Gen_Storage::ThrowOut(); }                       // 13
+
+  // Asks the server every time, under the connection lock, into this link's own name; a
+  // reference handed out earlier shows the new name. A failed read leaves the name as it was.
+  const String& get_Name() override;                                             // 22 (I_Link)
+  // Sent with the level and whether a report is wanted; the reply is checked and read with
+  // every level of the connection lock released, and the lock is taken back to its depth.
+  bool Diagnose(smart_ptr<I_Location> inReport, int16_t inLevel) override;       // 61 (I_Link)
+  using OC_Gen_Link::Diagnose;
+  // No request of its own: whether I_Link::get_Table 2 and 1 are two different tables.
+  bool get_JoinsDistinctTables() override;                                       // 6 (I_Link2)
 
   void put_Connection(smart_ptr<I_Connection> inConnection) override;            // 9 (I_Connectable)
   void put_RemoteID(uint64_t inRemoteID) override;                               // 11 (I_Connectable)

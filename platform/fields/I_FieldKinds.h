@@ -2,9 +2,6 @@
 // (603), zel::I_FldPicture (606), zel::I_FldObjectPtr (604), zel::I_FldApproximate (609),
 // zel::I_FldVariant (610) and zel::I_FldArray (611). A text field is both a BLOB field and a
 // string field; a picture field is a BLOB field.
-//
-// Declared so far: the ids, and the slots of every kind but the object-pointer kind, whose
-// slots land with its operations.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +15,9 @@
 #include "platform/values/I_Value.h"
 
 namespace zel {
+
+class I_Field;
+class I_Table;
 
 class I_FldString : public I_Unknown {
  public:
@@ -87,6 +87,16 @@ class I_FldPicture : public I_Unknown {
 class I_FldObjectPtr : public I_Unknown {
  public:
   static constexpr uint32_t kInterfaceId = 604;
+
+  virtual void ObjectPtrCall4(bool inValue) = 0;                                   // 4
+  // The table whose records the field points to; counted, or null.
+  virtual smart_ptr<I_Table> get_Target() = 0;                                     // 5
+  virtual void put_Target(smart_ptr<I_Table> inTable) = 0;                         // 6
+  virtual int16_t get_Property7() = 0;                                             // 7
+  virtual void put_Property7(int16_t inValue) = 0;                                 // 8
+  virtual uint32_t get_Property9() = 0;                                            // 9
+  virtual void put_Property9(uint32_t inValue) = 0;                                // 10
+  virtual void ObjectPtrCall11(smart_ptr<I_Field> inFirst, smart_ptr<I_Field> inSecond) = 0;  // 11
 };
 
 class I_FldApproximate : public I_Unknown {

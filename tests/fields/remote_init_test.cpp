@@ -67,8 +67,13 @@ TEST_F(RemoteInitTest, TheLinksObjectPointerFieldAsksWhetherItIsNullable) {
   EXPECT_TRUE(field->get_Nullable());
   EXPECT_EQ(field->get_Value()->get_Type(), kTypeObjectPtr);
   EXPECT_TRUE(field->get_Value()->get_IsNullable());
-  EXPECT_EQ(field->get_Table(), nullptr) << "its Init takes no owner";
   EXPECT_EQ(field->get_Type(), kTypeObjectPtr);
+  // Its Init takes no owner: the table is asked from the server.
+  mTable.On(kField, OC_Gen_Field::kGetTable, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.Id(0);
+  });
+  EXPECT_EQ(field->get_Table(), nullptr);
+  EXPECT_EQ(Commands(), (std::vector<uint32_t>{kGetNullable, OC_Gen_Field::kGetTable}));
 }
 
 // A text field with a server object forwards its localizable slots, except the text encoding,

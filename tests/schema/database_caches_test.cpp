@@ -128,8 +128,8 @@ TEST_F(DatabaseCaches, TypesLeaveTheirCacheOnlyAfterASuccessfulDrop) {
 }
 
 TEST_F(DatabaseCaches, DroppingALinkOrAKeyValueStoreSendsItsHandle) {
-  smart_ptr<I_KeyValue> store = MakeProxy<ArgumentProbe<I_KeyValue>, I_KeyValue>(0x72, mConnection);
-  smart_ptr<I_Link> link = MakeProxy<ArgumentProbe<I_Link>, I_Link>(0x73, mConnection);
+  smart_ptr<I_KeyValue> store = MakeKeyValueProxy(0x72, mConnection, 1);
+  smart_ptr<I_Link> link = MakeLinkProxy(0x73, mConnection, 1);
   mMethods.OnEmpty(kDatabase, D::kDropKeyValue);
   mMethods.OnEmpty(kDatabase, D::kDropLink);
   mDatabase->DropKeyValue(store);

@@ -195,16 +195,35 @@ TEST_F(DatabaseStub, TheSlotsAnsweredHereSendNothing) {
   EXPECT_FALSE(std::filesystem::exists(file.path));
 }
 
-TEST_F(DatabaseStub, TheSlotsNotBuiltRaiseAndSendNothing) {
+// A lookup reads the kind only to make a proxy; a creation always makes one.
+TEST_F(DatabaseStub, TheLinkSlotsResolveTheirHandlesByKind) {
   smart_ptr<I_Database> database = Database();
-  const std::vector<NotBuiltCase> kNotBuilt = {
-      {"I_Database::get_Link: not built", [&] { database->get_Link(String("a")); }},
-      {"I_Database::get_Link: not built", [&] { database->get_Link(uint32_t{1}); }},
-      {"I_Database::GetLinkByID: not built", [&] { database->GetLinkByID(1); }},
-      {"I_Database::CreateLink: not built",
-       [&] { database->CreateLink(String("a"), 1, nullptr, true, false); }},
+  smart_ptr<I_Link> link = Link();  // registered on 0x73
+  using D = OC_Gen_Database;
+  using I = I_Database;
+  const auto Kind = [&](const smart_ptr<I_Link>& inLink) -> std::string {
+    if (!inLink) return "null";
+    if (inLink.get() == link.get()) return "registered";
+    return inLink->QueryInterface(I_LinkOnValues::kInterfaceId) != nullptr ? "on values" : "plain";
   };
-  ExpectNotBuilt(kNotBuilt);
+  const std::vector<SlotCase<I>> kCases = {
+      {"66 by name, a new link of kind 3", [&](I& d) { return Kind(d.get_Link(String("a"))); },
+       D::kGetLinkByName, {0x00, 0x00, 0x00, 0x01, 0x01, 'a'},
+       {0x00, 0x00, 0x00, 0x9C, 0x00, 0x03}, "on values"},
+      {"67 by index, the registered link", [&](I& d) { return Kind(d.get_Link(uint32_t{1})); },
+       D::kGetLinkByIndex, {0x00, 0x00, 0x00, 0x01}, {0x00, 0x00, 0x00, 0x73}, "registered"},
+      {"68 by id, handle 0", [&](I& d) { return Kind(d.GetLinkByID(-2)); }, D::kGetLinkByID,
+       {0xFF, 0xFF, 0xFF, 0xFE}, {0x00, 0x00, 0x00, 0x00}, "null"},
+      {"84 a creation makes a new link",
+       [&](I& d) { return Kind(d.CreateLink(String("c"), 2, nullptr, true, false)); },
+       D::kCreateLink,
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'c',  // name
+        0x00, 0x02,                          // i16 kind
+        0x00, 0x00, 0x00, 0x00,              // no properties
+        0x01, 0x00},                         // true, false
+       {0x00, 0x00, 0x00, 0x73, 0x00, 0x01}, "plain"},
+  };
+  RunCases(database, kDatabase, kCases);
 }
 
 TEST_F(DatabaseStub, ANullArgumentIsRefusedBeforeSending) {

@@ -6,6 +6,7 @@
 #include "fields/FieldFactory.h"
 #include "platform/values/ValueTypes.h"
 #include "runtime/remote/ProxyMakers.h"
+#include "schema/SchemaMakers.h"
 
 namespace zel::test {
 
@@ -71,11 +72,11 @@ smart_ptr<I_Field> StubTest::Field() {
 }
 
 smart_ptr<I_KeyValue> StubTest::KeyValue() {
-  return MakeProxy<ArgumentProbe<I_KeyValue>, I_KeyValue>(kKeyValue, mConnection);
+  return MakeKeyValueProxy(kKeyValue, mConnection, 1);  // a plain store
 }
 
 smart_ptr<I_Link> StubTest::Link() {
-  return MakeProxy<ArgumentProbe<I_Link>, I_Link>(kLink, mConnection);
+  return MakeLinkProxy(kLink, mConnection, 1);  // a plain link
 }
 
 smart_ptr<I_Type> StubTest::Type() { return MakeProxy<TypeProbe, I_Type>(kType, mConnection); }

@@ -63,34 +63,6 @@ class StorageProbe final : public OC_Gen_Storage, public ForeignPlugin_imp, nonc
   ~StorageProbe() override = default;
 };
 
-// A proxy of an interface whose class comes later (a link, a key-value store), good only for
-// travelling as an argument: its own slots do nothing.
-template <class Interface>
-class ArgumentProbe final : public Interface, public OC_Connectable_Imp, noncopyable {
- public:
-  static const INTERFACE_ITEM sInterfaces[];
-  bool get_Exists() override { return false; }
-  bool get_IsOpen() override { return false; }
-  bool get_IsReadOnly() override { return false; }
-  void put_IsReadOnly(bool) override {}
-  uint64_t get_Size() override { return 0; }
-  void Create() override {}
-  void Open() override {}
-  void Close() override {}
-  void Flush() override {}
-  void ThrowOut() override {}
-  ZEL_PROXY_IDENTITY(ArgumentProbe)
-
- private:
-  ~ArgumentProbe() override = default;
-};
-template <class Interface>
-const INTERFACE_ITEM ArgumentProbe<Interface>::sInterfaces[] = {
-    InterfaceEntry<ArgumentProbe, OC_Connectable_Imp, I_Connectable>(),
-    InterfaceEntry<ArgumentProbe, Interface>(),
-    kInterfaceEnd,
-};
-
 // A type proxy, likewise only an argument.
 class TypeProbe final : public NullTypeSlots, public OC_Connectable_Imp, noncopyable {
  public:

@@ -1,6 +1,7 @@
-// The method tables of the table, database, storage and index-style stubs: every slot after
-// I_Unknown's listed once in slot order up to the interface's last, and no method id serving
-// two slots, within one interface or across them.
+// The method tables of the table, database, storage, index-style, link and key-value stubs:
+// every slot after I_Unknown's (after I_Storage's for links and stores) listed once in slot
+// order up to the interface's last, and no method id serving two slots, within one interface
+// or across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "schema/OC_Gen_Database.h"
 #include "schema/OC_Gen_Encryptable.h"
 #include "schema/OC_Gen_IndexStyle.h"
+#include "schema/OC_Gen_KeyValue.h"
+#include "schema/OC_Gen_Link.h"
 #include "schema/OC_Gen_Storage.h"
 #include "schema/OC_Gen_Table.h"
 
@@ -28,6 +31,7 @@ struct TableCase {
   std::span<const MethodSlot> methods;
   std::string fault;
   uint16_t lastSlot;
+  uint16_t firstSlot = 4;
 };
 
 TEST(SchemaMethodTables, EachInterfaceListsEverySlotOnceWithItsOwnId) {
@@ -37,11 +41,19 @@ TEST(SchemaMethodTables, EachInterfaceListsEverySlotOnceWithItsOwnId) {
       {"I_Storage", OC_Gen_Storage::kMethods, FaultOf(OC_Gen_Storage::kMethods), 13},
       {"I_IndexStyle", OC_Gen_IndexStyle::kMethods, FaultOf(OC_Gen_IndexStyle::kMethods), 7},
       {"I_Encryptable", OC_Gen_Encryptable::kMethods, FaultOf(OC_Gen_Encryptable::kMethods), 19},
+      {"I_Link", OC_Gen_Link::kMethods, FaultOf(OC_Gen_Link::kMethods), 64, 14},
+      {"I_Link2", OC_Gen_Link2::kMethods, FaultOf(OC_Gen_Link2::kMethods), 27},
+      {"I_LinkOnValues", OC_Gen_LinkOnValues::kMethods, FaultOf(OC_Gen_LinkOnValues::kMethods), 6},
+      {"I_KeyValue", OC_Gen_KeyValue::kMethods, FaultOf(OC_Gen_KeyValue::kMethods), 35, 14},
+      {"I_KeyValue_ForTable", OC_Gen_KeyValue_ForTable::kMethods,
+       FaultOf(OC_Gen_KeyValue_ForTable::kMethods), 4},
+      {"I_KeyValue_ForLink", OC_Gen_KeyValue_ForLink::kMethods,
+       FaultOf(OC_Gen_KeyValue_ForLink::kMethods), 4},
   };
   for (const TableCase& c : kTables) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.fault, "");
-    EXPECT_EQ(c.methods.front().slot, 4);
+    EXPECT_EQ(c.methods.front().slot, c.firstSlot);
     EXPECT_EQ(c.methods.back().slot, c.lastSlot);
   }
 }
@@ -53,7 +65,13 @@ TEST(SchemaMethodTables, NoIdServesSlotsOfTwoInterfaces) {
         std::span<const MethodSlot>(OC_Gen_Database::kMethods),
         std::span<const MethodSlot>(OC_Gen_Storage::kMethods),
         std::span<const MethodSlot>(OC_Gen_IndexStyle::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Encryptable::kMethods)}) {
+        std::span<const MethodSlot>(OC_Gen_Encryptable::kMethods),
+        std::span<const MethodSlot>(OC_Gen_Link::kMethods),
+        std::span<const MethodSlot>(OC_Gen_Link2::kMethods),
+        std::span<const MethodSlot>(OC_Gen_LinkOnValues::kMethods),
+        std::span<const MethodSlot>(OC_Gen_KeyValue::kMethods),
+        std::span<const MethodSlot>(OC_Gen_KeyValue_ForTable::kMethods),
+        std::span<const MethodSlot>(OC_Gen_KeyValue_ForLink::kMethods)}) {
     for (const MethodSlot& row : methods) {
       if (row.id != kAnsweredLocally) ids.push_back(row.id);
     }
@@ -74,6 +92,17 @@ TEST(SchemaMethodTables, TheTableAndDatabaseStubsNameTheirIdsOnly) {
   EXPECT_EQ(LocalSlots(OC_Gen_Table::kMethods), (std::vector<uint16_t>{13, 14, 15, 16, 34, 65}));
   EXPECT_EQ(LocalSlots(OC_Gen_Database::kMethods),
             (std::vector<uint16_t>{4, 27, 40, 41, 61, 65, 69, 73, 77, 90}));
+  // Three of the link slots have no id; the other 75 and the stores' 24 all do.
+  EXPECT_EQ(LocalSlots(OC_Gen_Link::kMethods), (std::vector<uint16_t>{62, 64}));
+  EXPECT_EQ(LocalSlots(OC_Gen_Link2::kMethods), (std::vector<uint16_t>{26}));
+  EXPECT_TRUE(LocalSlots(OC_Gen_LinkOnValues::kMethods).empty());
+  EXPECT_TRUE(LocalSlots(OC_Gen_KeyValue::kMethods).empty());
+  EXPECT_EQ(std::size(OC_Gen_Link::kMethods) + std::size(OC_Gen_Link2::kMethods) +
+                std::size(OC_Gen_LinkOnValues::kMethods) - 3,
+            75u);
+  EXPECT_EQ(std::size(OC_Gen_KeyValue::kMethods) + std::size(OC_Gen_KeyValue_ForTable::kMethods) +
+                std::size(OC_Gen_KeyValue_ForLink::kMethods),
+            24u);
 }
 
 }  // namespace

@@ -174,19 +174,6 @@ TEST_F(TableStub, TheSlotsAnsweredHereSendNothing) {
   EXPECT_FALSE(std::filesystem::exists(file.path));
 }
 
-TEST_F(TableStub, TheSlotsNotBuiltRaiseAndSendNothing) {
-  smart_ptr<I_Table> table = Table();
-  const std::vector<NotBuiltCase> kNotBuilt = {
-      {"I_Table::get_Link: not built", [&] { table->get_Link(String("a")); }},
-      {"I_Table::get_Link: not built", [&] { table->get_Link(uint16_t{1}); }},
-      {"I_Table::get_KeyValue: not built", [&] { table->get_KeyValue(String("a")); }},
-      {"I_Table::get_KeyValue: not built", [&] { table->get_KeyValue(uint32_t{1}); }},
-      {"I_Table::GetKeyValueByID: not built", [&] { table->GetKeyValueByID(1); }},
-      {"I_Table::CreateKeyValue: not built", [&] { table->CreateKeyValue(String("a"), 1); }},
-  };
-  ExpectNotBuilt(kNotBuilt);
-}
-
 TEST_F(TableStub, ANullOrForeignArgumentIsRefusedBeforeSending) {
   smart_ptr<I_Table> table = Table();
   ScratchFile file("ostrana-table-");
