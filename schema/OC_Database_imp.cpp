@@ -93,6 +93,11 @@ DTFormat OC_Database_imp::CurrentDTFormat() const {
   return mFormat;
 }
 
+void OC_Database_imp::SetDTFormat(const DTFormat& inFormat) {
+  const std::lock_guard<std::mutex> guard(mFormatLock);
+  mFormat = inFormat;
+}
+
 DTFormat* OC_Database_imp::get_DTFormat() { return &mFormat; }
 
 int16_t OC_Database_imp::get_DateFormat() {

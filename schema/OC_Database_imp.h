@@ -144,6 +144,9 @@ class OC_Database_imp : public OC_Gen_Database,
 
   // A copy of the date/time format, taken under its lock.
   DTFormat CurrentDTFormat() const;
+  // Replaces the whole format record under its lock (the SQL database's query replies bring
+  // one while the connection lock is released).
+  void SetDTFormat(const DTFormat& inFormat);
 
   // Registers this database with the shared runtime's database manager, which keeps a
   // reference to it until the library's last stop. Called by the maker of a class built with
