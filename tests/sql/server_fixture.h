@@ -64,6 +64,15 @@ class ServerSession {
     }
     return found;
   }
+  // The method table was asked this method once, to the connection id, with these parameters.
+  void ExpectOneRequest(uint32_t inMethod, const peer::Bytes& inParams,
+                        uint16_t inParamCount) const {
+    const std::vector<peer::Request> seen = RequestsOf(inMethod);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].target, kSessionId);
+    EXPECT_EQ(seen[0].params, inParams);
+    EXPECT_EQ(seen[0].paramCount, inParamCount);
+  }
   // The peer's trace lines that name requests (the login and level lines left out).
   std::vector<std::string> RequestLines(size_t inAtLeast = 0) {
     std::vector<std::string> lines;
