@@ -18,6 +18,7 @@
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
 #include "tests/peer/transfer_peer.h"
+#include "tests/support/peer_session.h"
 
 namespace zel::test {
 
@@ -44,10 +45,8 @@ class ServerSession {
           return transfers(ioTalk, inRequest, inWide);
         });
     ASSERT_NE(mPeer, nullptr);
-    mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                            nullptr, mPeer->port(), 5);
+    mConnection = OpenConnectionTo(*mPeer);
     ASSERT_NE(mConnection, nullptr);
-    mConnection->Open();
     mServer = oclient::CreateServer(mConnection);
     ASSERT_NE(mServer, nullptr);
   }
