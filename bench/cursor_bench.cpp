@@ -12,6 +12,7 @@
 #include "ostrana/Client.h"
 #include "platform/connection/I_Connection.h"
 #include "sql/CursorMaker.h"
+#include "bench/support/loopback.h"
 #include "tests/peer/field_description.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/row_fetch_peer.h"
@@ -120,7 +121,7 @@ void BM_ClientCursorFromOneReply(benchmark::State& state) {
 BENCHMARK(BM_ClientCursorFromOneReply)->Unit(benchmark::kMillisecond);
 
 // One peer serving a server-side cursor of (Long, Long) and one open connection.
-struct Served {
+struct Served : bench::LoopbackPeer {
   Served() {
     peer::RecordSetScript set;
     for (uint32_t r = 1; r <= kServerRows; ++r) {
@@ -139,15 +140,9 @@ struct Served {
     methods.OnEmpty(kCursor, 12);
     peer::SessionSettings settings;
     methods.Serve(settings);
-    server = peer::SessionPeer::Start(std::move(settings), {}, rows.Handler());
-    connection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                           nullptr, server->port(), 5);
-    connection->Open();
+    Open(std::move(settings));
   }
   peer::MethodTable methods;
-  peer::RowFetchPeer rows;
-  std::unique_ptr<peer::SessionPeer> server;
-  smart_ptr<I_Connection> connection;
 };
 
 Served& Shared() {
@@ -155,12 +150,7 @@ Served& Shared() {
   return served;
 }
 
-// The limit: one request and its reply on the same connection.
-void BM_RoundTrip(benchmark::State& state) {
-  I_Connection& connection = *Shared().connection;
-  for (auto _ : state) benchmark::DoNotOptimize(connection.get_IsAlive());
-  state.SetItemsProcessed(state.iterations());
-}
+void BM_RoundTrip(benchmark::State& state) { bench::RoundTrips(state, *Shared().connection); }
 BENCHMARK(BM_RoundTrip)->UseRealTime();
 
 void BM_ServerCursorNext(benchmark::State& state) {

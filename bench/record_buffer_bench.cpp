@@ -9,6 +9,7 @@
 
 #include "ostrana/Client.h"
 #include "platform/connection/I_Connection.h"
+#include "bench/support/loopback.h"
 #include "runtime/rows/RecordBufferDynamic.h"
 #include "tests/peer/row_fetch_peer.h"
 #include "tests/peer/session_peer.h"
@@ -21,7 +22,7 @@ constexpr uint64_t kRecordSet = 0x51;
 constexpr uint32_t kRecords = 4096;
 
 // One peer and one open connection for the whole run.
-struct Served {
+struct Served : bench::LoopbackPeer {
   Served() {
     peer::RecordSetScript set;
     for (uint32_t r = 1; r <= kRecords; ++r) {
@@ -30,14 +31,8 @@ struct Served {
       set.records.push_back(peer::RecordOf(values));
     }
     rows.Add(kRecordSet, std::move(set));
-    server = peer::SessionPeer::Start({}, {}, rows.Handler());
-    connection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                           nullptr, server->port(), 5);
-    connection->Open();
+    Open({});
   }
-  peer::RowFetchPeer rows;
-  std::unique_ptr<peer::SessionPeer> server;
-  smart_ptr<I_Connection> connection;
 };
 
 Served& Shared() {
@@ -45,12 +40,7 @@ Served& Shared() {
   return served;
 }
 
-// The limit: one request and its reply on the same connection.
-void BM_RoundTrip(benchmark::State& state) {
-  I_Connection& connection = *Shared().connection;
-  for (auto _ : state) benchmark::DoNotOptimize(connection.get_IsAlive());
-  state.SetItemsProcessed(state.iterations());
-}
+void BM_RoundTrip(benchmark::State& state) { bench::RoundTrips(state, *Shared().connection); }
 BENCHMARK(BM_RoundTrip)->UseRealTime();
 
 void BM_DynamicBufferRows(benchmark::State& state) {

@@ -14,6 +14,7 @@
 
 #include "ostrana/Client.h"
 #include "platform/connection/I_Connection.h"
+#include "bench/support/loopback.h"
 #include "platform/values/ValueTypes.h"
 #include "runtime/remote/ProxyMakers.h"
 #include "schema/OC_Table.h"
@@ -43,7 +44,7 @@ peer::FieldDescription Field(uint64_t inHandle, const char* inName, uint32_t inT
 
 // One peer and one open connection for the whole run: the table's field list (RecID, OID,
 // "n" Long, "s" String 20) and its rows, keyed by RecID.
-struct Served {
+struct Served : bench::LoopbackPeer {
   Served() {
     peer::RecordSetScript set;
     for (uint32_t r = 1; r <= kRows; ++r) {
@@ -71,15 +72,9 @@ struct Served {
       return kFieldListReply;
     });
     methods.Serve(settings);
-    server = peer::SessionPeer::Start(settings, {}, rows.Handler());
-    connection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                           nullptr, server->port(), 5);
-    connection->Open();
+    Open(settings);
   }
   peer::MethodTable methods;
-  peer::RowFetchPeer rows;
-  std::unique_ptr<peer::SessionPeer> server;
-  smart_ptr<I_Connection> connection;
 };
 
 Served& Shared() {
@@ -117,12 +112,7 @@ double PingSeconds(I_Connection& ioConnection) {
   return std::chrono::duration<double>(Clock::now() - start).count() / kPings;
 }
 
-// The limit: one request and its reply on the same connection.
-void BM_PingRoundTrip(benchmark::State& state) {
-  I_Connection& connection = *Shared().connection;
-  for (auto _ : state) benchmark::DoNotOptimize(connection.get_IsAlive());
-  state.SetItemsProcessed(state.iterations());
-}
+void BM_PingRoundTrip(benchmark::State& state) { bench::RoundTrips(state, *Shared().connection); }
 BENCHMARK(BM_PingRoundTrip)->UseRealTime();
 
 template <uint32_t kWindow>

@@ -16,6 +16,7 @@
 #include "fields/OC_Gen_FieldKinds.h"
 #include "runtime/packets/CompoundValues.h"
 #include "runtime/remote/RemoteCall.h"
+#include "schema/DiagnoseCalls.h"
 #include "schema/OC_Link_imp.h"
 
 namespace zel {
@@ -32,16 +33,7 @@ class OC_Field_imp : public P, noncopyable {
   // reply (a bool, then the file's contents when one is wanted) is checked and read with
   // every level of the connection lock released. With no location only the bool is read.
   bool Diagnose(smart_ptr<I_Location> inReport, int16_t inLevel) override {         // 71
-    RemoteExchange exchange(this->FieldPart(), OC_Gen_Field::kDiagnose);
-    exchange.Request().PutI16(inLevel);
-    exchange.Request().PutBool(inReport != nullptr);
-    exchange.Send();
-    exchange.Receive();
-    ReleaseAllLevels released(exchange.Lock());
-    exchange.Check();
-    const bool result = exchange.Reply().mPacket.ReadBool();
-    if (inReport) ReadFileContents(&exchange.Reply().mPacket, inReport);
-    return result;
+    return DiagnoseWithReport(this->FieldPart(), OC_Gen_Field::kDiagnose, inReport, inLevel);
   }
   bool Diagnose(smart_ptr<I_OStream>, int16_t) override { return false; }           // 72
 

@@ -1,7 +1,8 @@
-// The diagnosis exchange of links and key-value stores: the level, and whether a report file is
-// wanted; the reply (a bool, then the report's file contents when one is wanted) is checked and
-// read with every level of the connection lock released, which another thread may take
-// meanwhile, and the lock is taken back to its depth afterwards, also on an error.
+// The diagnosis exchange of fields, links and key-value stores: the level, and whether a
+// report file is wanted; the reply (a bool, then the report's file contents when one is
+// wanted) is checked and read with every level of the connection lock released, which another
+// thread may take meanwhile, and the lock is taken back to its depth afterwards, also on an
+// error.
 #pragma once
 
 #include <cstdint>

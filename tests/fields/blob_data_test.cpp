@@ -15,6 +15,7 @@
 #include "runtime/remote/RemoteSlots.h"
 #include "tests/fields/field_fixture.h"
 #include "tests/peer/method_table.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
@@ -39,14 +40,8 @@ std::vector<uint8_t> ReadAll(I_FldBlob& inBlob, uint32_t inSize) {
 }
 
 TEST(BlobMethodTables, ListEverySlotOnceWithItsOwnId) {
-  const char* fault = MethodTableFault(B::kMethods);
-  EXPECT_EQ(fault, nullptr) << fault;
-  EXPECT_EQ(B::kMethods[0].slot, 4);
-  EXPECT_EQ(std::size(B::kMethods), 17u - 4u + 1u);
-  fault = MethodTableFault(P::kMethods);
-  EXPECT_EQ(fault, nullptr) << fault;
-  EXPECT_EQ(P::kMethods[0].slot, 4);
-  EXPECT_EQ(std::size(P::kMethods), 11u - 4u + 1u);
+  ExpectWholeTable("I_FldBlob", B::kMethods, 4, 17);
+  ExpectWholeTable("I_FldPicture", P::kMethods, 4, 11);
 }
 
 // The fixture's connection has no streams: a request would raise, so an answer proves that

@@ -18,6 +18,7 @@
 #include "tests/fields/field_fixture.h"
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
@@ -28,10 +29,7 @@ constexpr uint64_t kField = 0x51;
 using F = OC_Gen_Field;
 
 TEST(FieldMethodTable, ListsEverySlotOnceWithItsOwnId) {
-  const char* fault = MethodTableFault(F::kMethods);
-  EXPECT_EQ(fault, nullptr) << fault;
-  EXPECT_EQ(F::kMethods[0].slot, 4);
-  EXPECT_EQ(std::size(F::kMethods), 76u - 4u + 1u);
+  ExpectWholeTable("I_Field", F::kMethods, 4, 76);
 }
 
 class FieldRemoteTest : public PeerSessionTest {

@@ -15,6 +15,7 @@
 #include "runtime/remote/RemoteSlots.h"
 #include "tests/fields/field_fixture.h"
 #include "tests/peer/method_table.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
@@ -26,18 +27,10 @@ using Approximate = OC_Gen_FldApproximate;
 using Array = OC_Gen_FldArray;
 using Variant = OC_Gen_FldVariant;
 
-template <size_t N>
-void ExpectWholeTable(const MethodSlot (&inTable)[N], uint16_t inLast) {
-  const char* fault = MethodTableFault(inTable);
-  EXPECT_EQ(fault, nullptr) << fault;
-  EXPECT_EQ(inTable[0].slot, 4);
-  EXPECT_EQ(inTable[N - 1].slot, inLast);
-}
-
 TEST(KindMethodTables, ListEverySlotOnceWithItsOwnId) {
-  ExpectWholeTable(Approximate::kMethods, 7);
-  ExpectWholeTable(Array::kMethods, 9);
-  ExpectWholeTable(Variant::kMethods, 5);
+  ExpectWholeTable("I_FldApproximate", Approximate::kMethods, 4, 7);
+  ExpectWholeTable("I_FldArray", Array::kMethods, 4, 9);
+  ExpectWholeTable("I_FldVariant", Variant::kMethods, 4, 5);
 }
 
 // The fixture's connection has no streams: a request would raise, so an answer proves that

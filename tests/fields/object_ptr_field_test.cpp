@@ -14,6 +14,7 @@
 #include "runtime/remote/ProxyMakers.h"
 #include "schema/OC_Gen_Table.h"
 #include "schema/SchemaMakers.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
@@ -64,10 +65,7 @@ class ObjectPtrField : public PeerSessionTest {
 };
 
 TEST(ObjectPtrMethodTable, ListsEverySlotOnceWithItsOwnId) {
-  const char* fault = MethodTableFault(P::kMethods);
-  EXPECT_EQ(fault, nullptr) << fault;
-  EXPECT_EQ(P::kMethods[0].slot, 4);
-  EXPECT_EQ(std::size(P::kMethods), 11u - 4u + 1u);
+  ExpectWholeTable("I_FldObjectPtr", P::kMethods, 4, 11);
 }
 
 TEST_F(ObjectPtrField, EachSlotSendsItsRequestAndReadsItsReplyAlsoWhenLocalOnly) {

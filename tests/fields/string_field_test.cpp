@@ -14,6 +14,7 @@
 #include "tests/fields/field_fixture.h"
 #include "tests/peer/localizable_methods.h"
 #include "tests/peer/method_table.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/peer_session.h"
 
 namespace zel::test {
@@ -30,10 +31,7 @@ I_Localizable* LocalizablePart(I_Buffered_Field& inField) {
 }
 
 TEST(StringMethodTable, ListsEverySlotOnceWithItsOwnId) {
-  const char* fault = MethodTableFault(S::kMethods);
-  EXPECT_EQ(fault, nullptr) << fault;
-  EXPECT_EQ(S::kMethods[0].slot, 4);
-  EXPECT_EQ(std::size(S::kMethods), 10u - 4u + 1u);
+  ExpectWholeTable("I_FldString", S::kMethods, 4, 10);
 }
 
 // The fixture's connection has no streams: a request would raise, so an answer proves that

@@ -15,36 +15,20 @@
 #include "schema/OC_Gen_Storage.h"
 #include "schema/OC_Gen_Table.h"
 #include "tests/fields/type_fixture.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/raised.h"
 
 namespace zel::test {
 namespace {
 
-template <size_t N>
-std::string FaultOf(const MethodSlot (&inTable)[N]) {
-  const char* fault = MethodTableFault(inTable);
-  return fault != nullptr ? fault : "";
-}
-
 TEST(TypeMethodTables, EachInterfaceListsEverySlotOnceWithItsOwnId) {
-  struct TableCase {
-    const char* name;
-    std::span<const MethodSlot> methods;
-    std::string fault;
-    uint16_t lastSlot;
-  };
-  const TableCase kTables[] = {
-      {"I_Type", OC_Gen_Type::kMethods, FaultOf(OC_Gen_Type::kMethods), 24},
-      {"I_Type_Enumerated", OC_Gen_Type_Enumerated::kMethods,
-       FaultOf(OC_Gen_Type_Enumerated::kMethods), 19},
-  };
-  for (const TableCase& c : kTables) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.fault, "");
-    EXPECT_EQ(c.methods.front().slot, 4);
-    EXPECT_EQ(c.methods.back().slot, c.lastSlot);
-    // Every slot of a type goes to the server: none is answered by the stub itself.
-    for (const MethodSlot& row : c.methods) EXPECT_NE(row.id, kAnsweredLocally) << row.slot;
+  ExpectWholeTable("I_Type", OC_Gen_Type::kMethods, 4, 24);
+  ExpectWholeTable("I_Type_Enumerated", OC_Gen_Type_Enumerated::kMethods, 4, 19);
+  // Every slot of a type goes to the server: none is answered by the stub itself.
+  for (std::span<const MethodSlot> methods : {std::span<const MethodSlot>(OC_Gen_Type::kMethods),
+                                              std::span<const MethodSlot>(
+                                                  OC_Gen_Type_Enumerated::kMethods)}) {
+    for (const MethodSlot& row : methods) EXPECT_NE(row.id, kAnsweredLocally) << row.slot;
   }
 }
 
@@ -77,22 +61,11 @@ TEST(TypeMethodTables, EverySlotCarriesItsWireId) {
 }
 
 TEST(TypeMethodTables, NoIdServesSlotsOfTwoInterfaces) {
-  std::vector<uint32_t> ids;
-  for (std::span<const MethodSlot> methods :
-       {std::span<const MethodSlot>(OC_Gen_Type::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Type_Enumerated::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Field::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Table::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Database::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Storage::kMethods),
-        std::span<const MethodSlot>(OC_Gen_IndexStyle::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Encryptable::kMethods)}) {
-    for (const MethodSlot& row : methods) {
-      if (row.id != kAnsweredLocally) ids.push_back(row.id);
-    }
-  }
-  std::sort(ids.begin(), ids.end());
-  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  EXPECT_EQ(SharedIds({OC_Gen_Type::kMethods, OC_Gen_Type_Enumerated::kMethods,
+                       OC_Gen_Field::kMethods, OC_Gen_Table::kMethods, OC_Gen_Database::kMethods,
+                       OC_Gen_Storage::kMethods, OC_Gen_IndexStyle::kMethods,
+                       OC_Gen_Encryptable::kMethods}),
+            std::vector<uint32_t>{});
 }
 
 class TypeStub : public TypeTest {};

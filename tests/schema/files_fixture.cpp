@@ -1,25 +1,10 @@
 // The file-operation tests' fixture and spies.
 #include "tests/schema/files_fixture.h"
 
-#include <future>
-
 #include "ostrana/Client.h"
 #include "runtime/remote/ProxyMakers.h"
 
 namespace zel::test {
-
-namespace {
-
-// Whether another thread can enter the lock now.
-bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
-  return std::async(std::launch::async, [inLock] {
-           if (!inLock->TryEnter()) return false;
-           inLock->Leave();
-           return true;
-         }).get();
-}
-
-}  // namespace
 
 peer::Bytes AnswerFrame(uint32_t inCommand) {
   return {0xF2, 0xF2, 0xF2, 0xF2,                     // plain frame
@@ -57,25 +42,6 @@ peer::Bytes StrW(const std::string& inText) {
 peer::Bytes operator+(peer::Bytes inFirst, const peer::Bytes& inSecond) {
   inFirst.insert(inFirst.end(), inSecond.begin(), inSecond.end());
   return inFirst;
-}
-
-const INTERFACE_ITEM SpyLocation::sInterfaces[] = {
-    {I_Location::kInterfaceId, &InterfaceCast<SpyLocation, I_Location>},
-    {0, nullptr},
-};
-
-SpyLocation::SpyLocation(const std::string& inPath, Thread_Mutex_Win* inLock)
-    : mLocation(new Location(String::FromUtf8(inPath))), mLock(inLock) {}
-
-const String& SpyLocation::get_Path() const {
-  mStates.push_back(FreeForOtherThreads(mLock) ? "free" : "held");
-  return mLocation->get_Path();
-}
-
-std::vector<std::string> SpyLocation::TakeLockStates() const {
-  std::vector<std::string> states;
-  states.swap(mStates);
-  return states;
 }
 
 void SpyRecords::put_RecordCount(uint32_t inCount) {

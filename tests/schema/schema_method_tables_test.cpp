@@ -16,68 +16,32 @@
 #include "schema/OC_Gen_Link.h"
 #include "schema/OC_Gen_Storage.h"
 #include "schema/OC_Gen_Table.h"
+#include "tests/support/method_tables.h"
 
 namespace zel::test {
 namespace {
 
-template <size_t N>
-std::string FaultOf(const MethodSlot (&inTable)[N]) {
-  const char* fault = MethodTableFault(inTable);
-  return fault != nullptr ? fault : "";
-}
-
-struct TableCase {
-  const char* name;
-  std::span<const MethodSlot> methods;
-  std::string fault;
-  uint16_t lastSlot;
-  uint16_t firstSlot = 4;
-};
-
 TEST(SchemaMethodTables, EachInterfaceListsEverySlotOnceWithItsOwnId) {
-  const TableCase kTables[] = {
-      {"I_Table", OC_Gen_Table::kMethods, FaultOf(OC_Gen_Table::kMethods), 74},
-      {"I_Database", OC_Gen_Database::kMethods, FaultOf(OC_Gen_Database::kMethods), 101},
-      {"I_Storage", OC_Gen_Storage::kMethods, FaultOf(OC_Gen_Storage::kMethods), 13},
-      {"I_IndexStyle", OC_Gen_IndexStyle::kMethods, FaultOf(OC_Gen_IndexStyle::kMethods), 7},
-      {"I_Encryptable", OC_Gen_Encryptable::kMethods, FaultOf(OC_Gen_Encryptable::kMethods), 19},
-      {"I_Link", OC_Gen_Link::kMethods, FaultOf(OC_Gen_Link::kMethods), 64, 14},
-      {"I_Link2", OC_Gen_Link2::kMethods, FaultOf(OC_Gen_Link2::kMethods), 27},
-      {"I_LinkOnValues", OC_Gen_LinkOnValues::kMethods, FaultOf(OC_Gen_LinkOnValues::kMethods), 6},
-      {"I_KeyValue", OC_Gen_KeyValue::kMethods, FaultOf(OC_Gen_KeyValue::kMethods), 35, 14},
-      {"I_KeyValue_ForTable", OC_Gen_KeyValue_ForTable::kMethods,
-       FaultOf(OC_Gen_KeyValue_ForTable::kMethods), 4},
-      {"I_KeyValue_ForLink", OC_Gen_KeyValue_ForLink::kMethods,
-       FaultOf(OC_Gen_KeyValue_ForLink::kMethods), 4},
-  };
-  for (const TableCase& c : kTables) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.fault, "");
-    EXPECT_EQ(c.methods.front().slot, c.firstSlot);
-    EXPECT_EQ(c.methods.back().slot, c.lastSlot);
-  }
+  ExpectWholeTable("I_Table", OC_Gen_Table::kMethods, 4, 74);
+  ExpectWholeTable("I_Database", OC_Gen_Database::kMethods, 4, 101);
+  ExpectWholeTable("I_Storage", OC_Gen_Storage::kMethods, 4, 13);
+  ExpectWholeTable("I_IndexStyle", OC_Gen_IndexStyle::kMethods, 4, 7);
+  ExpectWholeTable("I_Encryptable", OC_Gen_Encryptable::kMethods, 4, 19);
+  ExpectWholeTable("I_Link", OC_Gen_Link::kMethods, 14, 64);
+  ExpectWholeTable("I_Link2", OC_Gen_Link2::kMethods, 4, 27);
+  ExpectWholeTable("I_LinkOnValues", OC_Gen_LinkOnValues::kMethods, 4, 6);
+  ExpectWholeTable("I_KeyValue", OC_Gen_KeyValue::kMethods, 14, 35);
+  ExpectWholeTable("I_KeyValue_ForTable", OC_Gen_KeyValue_ForTable::kMethods, 4, 4);
+  ExpectWholeTable("I_KeyValue_ForLink", OC_Gen_KeyValue_ForLink::kMethods, 4, 4);
 }
 
 TEST(SchemaMethodTables, NoIdServesSlotsOfTwoInterfaces) {
-  std::vector<uint32_t> ids;
-  for (std::span<const MethodSlot> methods :
-       {std::span<const MethodSlot>(OC_Gen_Table::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Database::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Storage::kMethods),
-        std::span<const MethodSlot>(OC_Gen_IndexStyle::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Encryptable::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Link::kMethods),
-        std::span<const MethodSlot>(OC_Gen_Link2::kMethods),
-        std::span<const MethodSlot>(OC_Gen_LinkOnValues::kMethods),
-        std::span<const MethodSlot>(OC_Gen_KeyValue::kMethods),
-        std::span<const MethodSlot>(OC_Gen_KeyValue_ForTable::kMethods),
-        std::span<const MethodSlot>(OC_Gen_KeyValue_ForLink::kMethods)}) {
-    for (const MethodSlot& row : methods) {
-      if (row.id != kAnsweredLocally) ids.push_back(row.id);
-    }
-  }
-  std::sort(ids.begin(), ids.end());
-  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  EXPECT_EQ(SharedIds({OC_Gen_Table::kMethods, OC_Gen_Database::kMethods, OC_Gen_Storage::kMethods,
+                       OC_Gen_IndexStyle::kMethods, OC_Gen_Encryptable::kMethods,
+                       OC_Gen_Link::kMethods, OC_Gen_Link2::kMethods, OC_Gen_LinkOnValues::kMethods,
+                       OC_Gen_KeyValue::kMethods, OC_Gen_KeyValue_ForTable::kMethods,
+                       OC_Gen_KeyValue_ForLink::kMethods}),
+            std::vector<uint32_t>{});
 }
 
 TEST(SchemaMethodTables, TheTableAndDatabaseStubsNameTheirIdsOnly) {

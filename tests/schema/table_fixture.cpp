@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/remote/Connectable.h"
+#include "tests/support/peer_session.h"
 
 namespace zel::test {
 
@@ -46,10 +47,8 @@ void TableTest::Start(uint16_t inLevel) {
   mMethods.Serve(settings);
   mPeer = peer::SessionPeer::Start(std::move(settings), peer::SessionPeer::Options{}, mRows.Handler());
   ASSERT_NE(mPeer, nullptr);
-  mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                          nullptr, mPeer->port(), 5);
+  mConnection = OpenConnectionTo(*mPeer);
   ASSERT_NE(mConnection, nullptr);
-  mConnection->Open();
 }
 
 void TableTest::TearDown() {

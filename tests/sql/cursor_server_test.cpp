@@ -18,6 +18,7 @@
 #include "runtime/rows/PacketCache.h"
 #include "tests/sql/cursor_fixture.h"
 #include "tests/support/error_code.h"
+#include "tests/support/method_tables.h"
 
 namespace zel::test {
 namespace {
@@ -359,9 +360,7 @@ TEST_F(ServerCursorTest, ACursorOfAnEarlierSessionSendsNoRelease) {
 }
 
 TEST(CursorMethodTable, EverySlotOnceAndNoSharedIds) {
-  EXPECT_EQ(MethodTableFault(osql::OC_Gen_Cursor::kMethods), nullptr);
-  EXPECT_EQ(osql::OC_Gen_Cursor::kMethods[0].slot, 75u);
-  EXPECT_EQ(std::size(osql::OC_Gen_Cursor::kMethods), 23u);
+  ExpectWholeTable("I_Cursor", osql::OC_Gen_Cursor::kMethods, 75, 97);
 }
 
 }  // namespace

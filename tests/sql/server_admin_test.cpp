@@ -10,6 +10,7 @@
 #include "sql/OC_Server.h"
 #include "tests/sql/server_fixture.h"
 #include "tests/support/error_code.h"
+#include "tests/support/method_tables.h"
 
 namespace zel::test {
 namespace {
@@ -18,17 +19,10 @@ using osql::OC_Gen_ClientInfo;
 using osql::OC_Gen_DatabaseInfo;
 using osql::OC_Gen_Server;
 
-template <size_t N>
-void ExpectWholeTable(const MethodSlot (&inTable)[N], uint16_t inFirst, uint16_t inLast) {
-  EXPECT_EQ(MethodTableFault(inTable), nullptr);
-  EXPECT_EQ(inTable[0].slot, inFirst);
-  EXPECT_EQ(inTable[N - 1].slot, inLast);
-}
-
 TEST(ServerMethodTables, ListEverySlotOnceWithIdsOfTheirOwn) {
-  ExpectWholeTable(OC_Gen_Server::kMethods, 4, 37);
-  ExpectWholeTable(OC_Gen_ClientInfo::kMethods, 4, 12);
-  ExpectWholeTable(OC_Gen_DatabaseInfo::kMethods, 4, 9);
+  ExpectWholeTable("I_Server", OC_Gen_Server::kMethods, 4, 37);
+  ExpectWholeTable("I_ClientInfo", OC_Gen_ClientInfo::kMethods, 4, 12);
+  ExpectWholeTable("I_DatabaseInfo", OC_Gen_DatabaseInfo::kMethods, 4, 9);
 }
 
 TEST(ServerFileNames, OnlyAPlainNameOfTheFolderPasses) {
@@ -104,11 +98,7 @@ TEST_F(ServerAdminTest, EachSlotSendsItsParametersToTheConnectionId) {
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.call(*mServer);
-    const std::vector<peer::Request> seen = RequestsOf(c.method);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].target, kSessionId);
-    EXPECT_EQ(seen[0].params, c.params);
-    EXPECT_EQ(seen[0].paramCount, c.paramCount);
+    ExpectOneRequest(c.method, c.params, c.paramCount);
   }
   // Slot 37 does nothing and sends nothing.
   mServer->Method37();
@@ -182,11 +172,7 @@ TEST_F(ServerAdminTest, EveryOtherSlotReadsItsResultAtItsWidth) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.call(*mServer);
-    const std::vector<peer::Request> seen = RequestsOf(c.method);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].target, kSessionId);
-    EXPECT_EQ(seen[0].params, c.params);
-    EXPECT_EQ(seen[0].paramCount, c.paramCount);
+    ExpectOneRequest(c.method, c.params, c.paramCount);
   }
 }
 

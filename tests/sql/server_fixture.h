@@ -18,6 +18,7 @@
 #include "tests/peer/method_table.h"
 #include "tests/peer/session_peer.h"
 #include "tests/peer/transfer_peer.h"
+#include "tests/support/peer_session.h"
 
 namespace zel::test {
 
@@ -44,10 +45,8 @@ class ServerSession {
           return transfers(ioTalk, inRequest, inWide);
         });
     ASSERT_NE(mPeer, nullptr);
-    mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                            nullptr, mPeer->port(), 5);
+    mConnection = OpenConnectionTo(*mPeer);
     ASSERT_NE(mConnection, nullptr);
-    mConnection->Open();
     mServer = oclient::CreateServer(mConnection);
     ASSERT_NE(mServer, nullptr);
   }
@@ -63,6 +62,15 @@ class ServerSession {
       if (request.command == inMethod) found.push_back(request);
     }
     return found;
+  }
+  // The method table was asked this method once, to the connection id, with these parameters.
+  void ExpectOneRequest(uint32_t inMethod, const peer::Bytes& inParams,
+                        uint16_t inParamCount) const {
+    const std::vector<peer::Request> seen = RequestsOf(inMethod);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].target, kSessionId);
+    EXPECT_EQ(seen[0].params, inParams);
+    EXPECT_EQ(seen[0].paramCount, inParamCount);
   }
   // The peer's trace lines that name requests (the login and level lines left out).
   std::vector<std::string> RequestLines(size_t inAtLeast = 0) {

@@ -58,11 +58,7 @@ TEST_P(ServerPasswordTest, SendsTheUserThenThePasswordInTheServersForm) {
   const PasswordCase& c = GetParam();
   mTable.OnEmpty(kSessionId, c.method);
   c.call(*mServer);
-  const std::vector<peer::Request> seen = RequestsOf(c.method);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].target, kSessionId);
-  EXPECT_EQ(seen[0].params, c.params);
-  EXPECT_EQ(seen[0].paramCount, c.paramCount);
+  ExpectOneRequest(c.method, c.params, c.paramCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,28 +9,16 @@
 #include "sqlite/SqliteCursor.h"
 #include "sqlite/SqliteDatabase.h"
 #include "sqlite/SqliteStatement.h"
+#include "tests/support/method_tables.h"
 
 namespace zel::test {
 namespace {
 
-template <size_t N>
-std::string FaultOf(const MethodSlot (&inTable)[N]) {
-  const char* fault = MethodTableFault(inTable);
-  return fault != nullptr ? fault : "";
-}
-
-template <size_t N>
-void ExpectWhole(const MethodSlot (&inTable)[N], uint16_t inLastSlot, const char* inName) {
-  EXPECT_EQ(FaultOf(inTable), "") << inName;
-  EXPECT_EQ(inTable[0].slot, 4) << inName;
-  EXPECT_EQ(inTable[N - 1].slot, inLastSlot) << inName;
-}
-
 TEST(SqliteMethodTables, EveryInterfaceListsEachSlotOnceWithItsOwnId) {
-  ExpectWhole(osql::OC_Gen_SqliteDatabase::kMethods, 30, "I_SqliteDatabase");
-  ExpectWhole(osql::OC_Gen_SqliteStatement::kMethods, 26, "I_SqliteStatement");
-  ExpectWhole(osql::OC_Gen_SqliteCursor::kMethods, 18, "I_SqliteCursor");
-  ExpectWhole(osql::OC_Gen_SqliteBLOB::kMethods, 9, "I_SqliteBLOB");
+  ExpectWholeTable("I_SqliteDatabase", osql::OC_Gen_SqliteDatabase::kMethods, 4, 30);
+  ExpectWholeTable("I_SqliteStatement", osql::OC_Gen_SqliteStatement::kMethods, 4, 26);
+  ExpectWholeTable("I_SqliteCursor", osql::OC_Gen_SqliteCursor::kMethods, 4, 18);
+  ExpectWholeTable("I_SqliteBLOB", osql::OC_Gen_SqliteBLOB::kMethods, 4, 9);
 }
 
 }  // namespace

@@ -14,6 +14,14 @@
 
 namespace zel::test {
 
+// A connection with the demo login to the peer on loopback, opened; null when none was made.
+inline smart_ptr<I_Connection> OpenConnectionTo(const peer::SessionPeer& inPeer) {
+  smart_ptr<I_Connection> connection = oclient::CreateConnection(
+      String("127.0.0.1"), String("demo"), String("demo"), nullptr, inPeer.port(), 5);
+  if (connection) connection->Open();
+  return connection;
+}
+
 class PeerSessionTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(peer::SessionSettings()); }
@@ -28,10 +36,8 @@ class PeerSessionTest : public ::testing::Test {
     mTable.Serve(inSettings);
     mPeer = peer::SessionPeer::Start(std::move(inSettings));
     ASSERT_NE(mPeer, nullptr);
-    mConnection = oclient::CreateConnection(String("127.0.0.1"), String("demo"), String("demo"),
-                                            nullptr, mPeer->port(), 5);
+    mConnection = OpenConnectionTo(*mPeer);
     ASSERT_NE(mConnection, nullptr);
-    mConnection->Open();
   }
   // Closes the connection; a request the table was not set to answer fails the test.
   void Stop() {

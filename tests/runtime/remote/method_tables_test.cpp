@@ -5,15 +5,10 @@
 #include "runtime/locale/Localizable.h"
 #include "runtime/notify/NotificationCenterMethods.h"
 #include "runtime/remote/RemoteSlots.h"
+#include "tests/support/method_tables.h"
 
 namespace zel::test {
 namespace {
-
-template <size_t N>
-std::string FaultOf(const MethodSlot (&inTable)[N]) {
-  const char* fault = MethodTableFault(inTable);
-  return fault != nullptr ? fault : "";
-}
 
 TEST(MethodTables, EveryInterfaceListsEachSlotOnceWithItsOwnId) {
   EXPECT_EQ(FaultOf(OC_Gen_Localizable::kMethods), "") << "I_Localizable";

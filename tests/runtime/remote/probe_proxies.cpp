@@ -5,15 +5,6 @@
 
 namespace zel::test {
 
-bool FreeForOtherThreads(Thread_Mutex_Win* inLock) {
-  return std::async(std::launch::async,
-                    [inLock] {
-                      if (!inLock->TryEnter()) return false;
-                      inLock->Leave();
-                      return true;
-                    })
-      .get();
-}
 
 bool LockFreeWhileRead::Read(const zel::ReplyOf& inReply) {
   const bool free = FreeForOtherThreads(ConnectionLockOf(inReply.mPart.Connection().get()));

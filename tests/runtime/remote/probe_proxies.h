@@ -15,13 +15,11 @@
 #include "runtime/remote/ProxyMakers.h"
 #include "runtime/remote/RemoteCall.h"
 #include "runtime/packets/CompoundValues.h"
+#include "tests/support/spy_location.h"
 
 namespace zel::test {
 
 using Numbers = ArrayOfSimples<uint32_t>;  // a compound value: u32 count, then the u32s
-
-// Whether a thread other than the caller could take the lock now.
-bool FreeForOtherThreads(Thread_Mutex_Win* inLock);
 
 // A result shape of the tests' own: asks another thread whether the connection lock is free
 // while the reply is read, then reads a u32. Answers whether it was free.
