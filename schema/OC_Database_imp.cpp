@@ -14,6 +14,7 @@
 #include "schema/DatabaseFiles.h"
 #include "schema/OC_Table_imp.h"
 #include "schema/SchemaMakers.h"
+#include "schema/TableCache.h"
 
 namespace zel {
 
@@ -249,6 +250,14 @@ void OC_Database_imp::Forget(const smart_ptr<ArrayOfSmartPtrs<T>>& ioCache,
 
 void OC_Database_imp::CacheTable(smart_ptr<I_Table> inTable) { KeepOnce(mTables, inTable); }
 void OC_Database_imp::CacheType(smart_ptr<I_Type> inType) { KeepOnce(mTypes, inType); }
+
+void CacheInDatabaseOf(I_Table* inOwner, smart_ptr<I_Table> inTable) {
+  if (inOwner == nullptr || !inTable) return;
+  const smart_ptr<I_Database> database = inOwner->get_Database();
+  if (auto* proxy = dynamic_cast<OC_Database_imp*>(database.get())) {
+    proxy->CacheTable(std::move(inTable));
+  }
+}
 
 smart_ptr<ArrayOfSmartPtrs<I_IndexStyle>> OC_Database_imp::get_IndexStyles() { return mIndexStyles; }
 smart_ptr<ArrayOfSmartPtrs<I_KeyValue>> OC_Database_imp::get_KeyValues() { return mKeyValues; }

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "fields/FieldFactory.h"
+#include "fields/OC_Gen_FldObjectPtr.h"
+#include "platform/values/ValueTypes.h"
 #include "runtime/remote/ProxyMakers.h"
+#include "schema/OC_Gen_Table.h"
 #include "tests/schema/database_fixture.h"
 #include "tests/schema/schema_fixture.h"
 #include "tests/support/raised.h"
@@ -309,6 +313,48 @@ TEST_F(DatabaseCaches, LinksAreListedOnceByLookupsAndAlwaysByCreations) {
   mMethods.OnError(kDatabase, D::kDropLink, 0x4F0205, "In use.");
   EXPECT_EQ(Raised([&] { mDatabase->DropLink(first); }).get_ErrorCode(), 0x4F0205u);
   EXPECT_EQ(Handles(mDatabase->get_Links()), (Strings{"162", "163", "161"}));
+}
+
+// The object-pointer field's target is listed in the database of the field's own table: the
+// owner given to a factory-made field, the table the server names for the field a link of
+// kind 0 is made as.
+TEST_F(DatabaseCaches, AnObjectPointersTargetIsListedOnceInItsOwnersDatabase) {
+  using F = OC_Gen_FldObjectPtr;
+  smart_ptr<I_Table> owner = NewTable(0x51);
+  smart_ptr<I_Table> held = NewTable(0x52);
+  ServeFieldList(0x53, TwoLongs(), 0);
+  mMethods.On(0x51, OC_Gen_Table::kGetDatabase,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(kDatabase); });
+  const auto Target = [&](uint64_t inField, uint64_t inTarget, I_FldObjectPtr& inPointer) {
+    mMethods.On(inField, F::kGetTarget,
+                [inTarget](peer::ParamReader&, peer::ParamWriter& out) { out.Id(inTarget); });
+    return inPointer.get_Target();
+  };
+
+  smart_ptr<I_Buffered_Field> field =
+      MakeFieldProxy(true, 0x81, owner.get(), mConnection, kTypeObjectPtr, String());
+  auto* pointer = static_cast<I_FldObjectPtr*>(field->QueryInterface(I_FldObjectPtr::kInterfaceId));
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(Target(0x81, 0, *pointer), nullptr);
+  EXPECT_TRUE(mDatabase->get_Tables()->get_IsEmpty());
+  const size_t loads = Commands(0x52).size();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Target(0x81, 0x52, *pointer).get(), held.get());
+  EXPECT_EQ(Commands(0x52).size(), loads + 2);  // each find reloads the held table
+  EXPECT_EQ(Handles(mDatabase->get_Tables()), (Strings{"82"}));
+
+  // Made for a link: the field asks the server whether it is nullable, and for its table.
+  mMethods.On(0x83, OC_Gen_Field::kGetNullable,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Bool(true); });
+  mMethods.On(0x83, OC_Gen_Field::kGetTable,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(0x51); });
+  smart_ptr<I_Link> link = MakeLinkProxy(0x83, mConnection, 0);
+  auto* linked = static_cast<I_FldObjectPtr*>(link->QueryInterface(I_FldObjectPtr::kInterfaceId));
+  ASSERT_NE(linked, nullptr);
+  smart_ptr<I_Table> made = Target(0x83, 0x53, *linked);
+  EXPECT_EQ(HandleOf(made), "83");
+  EXPECT_EQ(Commands(0x83), (std::vector<uint32_t>{OC_Gen_Field::kGetNullable, F::kGetTarget,
+                                                    OC_Gen_Field::kGetTable}));
+  EXPECT_EQ(Handles(mDatabase->get_Tables()), (Strings{"82", "83"}));
 }
 
 }  // namespace
