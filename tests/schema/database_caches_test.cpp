@@ -51,9 +51,10 @@ class DatabaseCaches : public DatabaseTest {
   // "null", or the object's handle and class.
   static std::string StoreText(const smart_ptr<I_KeyValue>& inStore) {
     if (!inStore) return "null";
-    if (inStore->QueryInterface(I_KeyValue_ForTable::kInterfaceId)) return HandleOf(inStore) + " table's";
-    if (inStore->QueryInterface(I_KeyValue_ForLink::kInterfaceId)) return HandleOf(inStore) + " link's";
-    return HandleOf(inStore) + " plain";
+    const char* kind = " plain";
+    if (inStore->QueryInterface(I_KeyValue_ForTable::kInterfaceId)) kind = " table's";
+    if (inStore->QueryInterface(I_KeyValue_ForLink::kInterfaceId)) kind = " link's";
+    return HandleOf(inStore) + kind;
   }
   static std::string LinkText(const smart_ptr<I_Link>& inLink) {
     if (!inLink) return "null";
@@ -234,7 +235,10 @@ TEST_F(DatabaseCaches, KeyValueCreationsAppendEveryNewStore) {
   numbers->Append(0x01020304);
   const std::vector<Step> kSteps = {
       {"80 name and u64", D::kCreateKeyValue,
-       [&] { first = mDatabase->CreateKeyValue(String("a"), 0x0102030405060708u); return StoreText(first); },
+       [&] {
+         first = mDatabase->CreateKeyValue(String("a"), 0x0102030405060708u);
+         return StoreText(first);
+       },
        {0x00, 0x00, 0x00, 0x01, 0x01, 'a',
         0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08},
        {0x00, 0x00, 0x00, 0x95, 0x00, 0x01}, "149 plain"},
@@ -253,7 +257,10 @@ TEST_F(DatabaseCaches, KeyValueCreationsAppendEveryNewStore) {
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01},
        {0x00, 0x00, 0x00, 0x96, 0x00, 0x03}, "150 plain"},
       {"82 no numbers; handle 0, no kind read", D::kCreateKeyValueWithNumbers,
-       [&] { return StoreText(mDatabase->CreateKeyValue(String("d"), smart_ptr<ArrayOfSimples<uint32_t>>(), 2)); },
+       [&] {
+         const smart_ptr<ArrayOfSimples<uint32_t>> none;
+         return StoreText(mDatabase->CreateKeyValue(String("d"), none, 2));
+       },
        {0x00, 0x00, 0x00, 0x01, 0x01, 'd', 0x00, 0x00, 0x00, 0x00,
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02},
        {0x00, 0x00, 0x00, 0x00}, "null"},
