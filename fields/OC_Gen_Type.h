@@ -16,7 +16,7 @@
 #include "runtime/remote/Connectable.h"
 #include "runtime/remote/RemoteCall.h"
 #include "runtime/remote/RemoteSlots.h"
-#include "schema/NotBuilt.h"
+#include "schema/SchemaMakers.h"
 
 namespace zel {
 
@@ -57,7 +57,9 @@ class OC_Gen_Type : public I_Type, public OC_Connectable_Imp {
 
   int32_t get_ID() override { return Call<&I::get_ID>(this, kGetID); }                     // 4
   uint32_t get_Property5() override { return Call<&I::get_Property5>(this, kGetProperty5); }  // 5
-  smart_ptr<I_Database> get_Database() override { NotBuilt("I_Type::get_Database"); }       // 6
+  smart_ptr<I_Database> get_Database() override {                                            // 6
+    return Call<&I::get_Database, Object<MakeDatabaseProxy>>(this, kGetDatabase);
+  }
   bool get_Flag7() override { return Call<&I::get_Flag7>(this, kGetFlag7); }               // 7
   void put_Flag7(bool inValue) override { Call<&I::put_Flag7>(this, kPutFlag7, inValue); }  // 8
   uint32_t get_ItemCount() override { return Call<&I::get_ItemCount>(this, kGetItemCount); }  // 9

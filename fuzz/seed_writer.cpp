@@ -497,6 +497,56 @@ void PictureSeeds() {
   Seed("pictures", "encoders-32", Cat({{1}, PictureBitmap(9, 7, 32)}));
 }
 
+// The SQL select and query replies: control bytes (reader, header level, server version,
+// location), then the reply. The registry holds the database asked under 1, a second SQL
+// database under 3 and a cursor under 2.
+void SqlSeeds() {
+  static constexpr uint16_t kLevels[] = {0x351, 0x352, 0x360, 0x361, 0x362, 0x366, 0x369, 0x378};
+  // One Long field and two records, described at the server version; from level 864 the
+  // select String closes them.
+  auto contents = [](ParamWriter& ioOut, uint16_t inLevel, uint16_t inServer) {
+    ioOut.U16(1).U32(2);
+    CursorField(ioOut, "n", 8, inServer);
+    ioOut.Bool(true).Bool(false).I32(1).Bool(true).Bool(false).I32(2);
+    if (inLevel >= 0x360) ioOut.StrA("SELECT n FROM t");
+  };
+  auto select = [&](ParamWriter& ioOut, uint8_t inLevel, bool inClient, uint32_t inOwner,
+                    uint16_t inServer = 0x378) {
+    ioOut.Bool(true);
+    if (kLevels[inLevel] >= 0x366) ioOut.Id(inOwner);
+    if (inClient) {
+      contents(ioOut, kLevels[inLevel], inServer);
+    } else {
+      ioOut.Id(2);
+    }
+  };
+  for (uint8_t level = 0; level < 8; ++level) {
+    const std::string at = std::to_string(kLevels[level]);
+    ParamWriter client;
+    select(client, level, true, 3);
+    Seed("sql", "select-client-" + at, Cat({{0, level, 2, 0}, client.bytes()}));
+    ParamWriter server;
+    select(server, level, false, 0);
+    Seed("sql", "select-registered-" + at, Cat({{0, level, 2, 1}, server.bytes()}));
+    // Bits 0x0F at server version 867: a cursor, a bool, a u32, a String; then the tail.
+    ParamWriter query;
+    query.U32(0x0F).U16(0x0102);
+    select(query, level, true, 1, 0x363);
+    query.Bool(true).U32(77).StrA("done");
+    if (kLevels[level] >= 0x352) {
+      query.Bool(true).Char16(u'.').Char16(u':').I16(2).U16(0).U16(30).I32(32).U32(1900).U32(2000);
+    }
+    if (kLevels[level] >= 0x361) query.U16(0x7).U32(1).StrA("w").U32(0).U32(2).StrA("o").StrA("p");
+    if (kLevels[level] >= 0x362) query.U32(0x01020304);
+    Seed("sql", "query-bits-" + at, Cat({{1, level, 1, 0}, query.bytes()}));
+  }
+  // Kind 3 from a server of version 866, at level 888.
+  Seed("sql", "query-kind-3",
+       Cat({{1, 7, 0, 0}, ParamWriter().U32(3).U16(0).U32(5).Bool(false).U16(0).U32(9).bytes()}));
+  Seed("sql", "query-hostile-warnings",
+       Cat({{1, 7, 1, 0}, ParamWriter().U32(0).U16(0).Bool(false).U16(1).U32(0x40000000).bytes()}));
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -515,6 +565,7 @@ int main(int argc, char** argv) {
   ServerSeeds();
   TableSeeds();
   CursorSeeds();
+  SqlSeeds();
   PictureSeeds();
   LinkSeeds();
   return 0;

@@ -29,7 +29,10 @@ OC_Database_imp::OC_Database_imp()
       mTables(new ArrayOfSmartPtrs<I_Table>(kCacheRoom)),
       mKeyValues(new ArrayOfSmartPtrs<I_KeyValue>(kCacheRoom)),
       mLinks(new ArrayOfSmartPtrs<I_Link>(kCacheRoom)),
-      mIndexStyles(new ArrayOfSmartPtrs<I_IndexStyle>(kCacheRoom)) {}
+      mIndexStyles(new ArrayOfSmartPtrs<I_IndexStyle>(kCacheRoom)) {
+  // The record starts from its defaults; the current format's separators go over them.
+  GetCurrentDateTimeFormat(&mFormat);
+}
 
 OC_Database_imp::OC_Database_imp(smart_ptr<I_Connection> inConnection) : OC_Database_imp() {
   put_Connection(std::move(inConnection));
@@ -38,7 +41,7 @@ OC_Database_imp::OC_Database_imp(smart_ptr<I_Connection> inConnection) : OC_Data
 
 OC_Database_imp::~OC_Database_imp() {
   // Never found for a live registration: the manager's reference keeps such a database alive.
-  DatabaseManager::get_DatabaseManager()->Unregister(static_cast<I_Database*>(this));
+  DatabaseManager::get_DatabaseManager()->UnRegisterDatabase(static_cast<I_Database*>(this));
   mIndexStyles.reset();
   mLinks.reset();
   mKeyValues.reset();
@@ -47,7 +50,7 @@ OC_Database_imp::~OC_Database_imp() {
 }
 
 void OC_Database_imp::RegisterWithManager() {
-  DatabaseManager::get_DatabaseManager()->Register(static_cast<I_Database*>(this));
+  DatabaseManager::get_DatabaseManager()->RegisterDatabase(static_cast<I_Database*>(this));
 }
 
 void OC_Database_imp::CreateRemote() {
@@ -89,6 +92,11 @@ void OC_Database_imp::put_RemoteID(uint64_t inRemoteID) {
 DTFormat OC_Database_imp::CurrentDTFormat() const {
   const std::lock_guard<std::mutex> guard(mFormatLock);
   return mFormat;
+}
+
+void OC_Database_imp::SetDTFormat(const DTFormat& inFormat) {
+  const std::lock_guard<std::mutex> guard(mFormatLock);
+  mFormat = inFormat;
 }
 
 DTFormat* OC_Database_imp::get_DTFormat() { return &mFormat; }

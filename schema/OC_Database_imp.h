@@ -150,6 +150,9 @@ class OC_Database_imp : public OC_Gen_Database,
 
   // A copy of the date/time format, taken under its lock.
   DTFormat CurrentDTFormat() const;
+  // Replaces the whole format record under its lock (the SQL database's query replies bring
+  // one while the connection lock is released).
+  void SetDTFormat(const DTFormat& inFormat);
 
   // Registers this database with the shared runtime's database manager, which keeps a
   // reference to it until the library's last stop. Called by the maker of a class built with
@@ -166,6 +169,8 @@ class OC_Database_imp : public OC_Gen_Database,
 
  protected:
   // No connection and handle 0: the proxy of an existing database, which the maker connects.
+  // The date/time format starts from its defaults with the current separators written over
+  // them (GetCurrentDateTimeFormat); the other constructor starts from this one.
   OC_Database_imp();
   // Creates the database object on the server (CreateRemote). The server's error, or a reply
   // that names no database, leaves the constructor.
@@ -192,7 +197,7 @@ class OC_Database_imp : public OC_Gen_Database,
   void Forget(const smart_ptr<ArrayOfSmartPtrs<T>>& ioCache, const smart_ptr<T>& inObject);
 
   bool mOpened = false;
-  mutable std::mutex mFormatLock;  // guards mFormat only; taken inside the connection lock
+  mutable std::mutex mFormatLock;  // guards mFormat only; nothing else is taken while held
   DTFormat mFormat;
   smart_ptr<ArrayOfSmartPtrs<I_Type>> mTypes;
   smart_ptr<ArrayOfSmartPtrs<I_Table>> mTables;

@@ -96,43 +96,60 @@ void OC_Table_imp::LoadFieldList(bool inRefresh) {
   exchange.Send();
   exchange.Receive();
   ReleaseAllLevels released(exchange.Lock());
-  exchange.Check(kFieldListReply);
-  I_PacketRcv& reply = exchange.Reply().mPacket;
+  smart_ptr<I_RecordBuffer> newBuffer;
+  {
+    // The list, the counts and the buffer change under one level of the lock, taken back
+    // after the caller's were left: another thread reloading this table (a lookup that finds
+    // it, its database's Create or Open) would otherwise write them at the same time.
+    const HoldConnectionLock apply(Connection().get());
+    exchange.Check(kFieldListReply);
+    I_PacketRcv& reply = exchange.Reply().mPacket;
 
-  const uint16_t userCount = reply.ReadU16();
-  mSystemFieldCount = reply.ReadU16();
-  mRecordCount = reply.ReadU32();
-  const uint32_t total = uint32_t{userCount} + mSystemFieldCount;
-  if (total > 0xFFFF) Malformed("more than 65535 fields");
-  if (uint64_t{total} * kMinDescriptionBytes > reply.get_BytesLeft()) {
-    Malformed("field count beyond the reply");
-  }
+    const uint16_t userCount = reply.ReadU16();
+    const uint16_t systemCount = reply.ReadU16();
+    const uint32_t recordCount = reply.ReadU32();
+    const uint32_t total = uint32_t{userCount} + systemCount;
+    if (total > 0xFFFF) Malformed("more than 65535 fields");
+    if (uint64_t{total} * kMinDescriptionBytes > reply.get_BytesLeft()) {
+      Malformed("field count beyond the reply");
+    }
+    mSystemFieldCount = systemCount;
+    mRecordCount = recordCount;
 
-  smart_ptr<FieldList> fields(new FieldList(total));
-  bool madeNew = false;
-  for (uint32_t i = 0; i < total; ++i) {
-    bool made = false;
-    fields->Append(ReadFieldDescription(reply, false, made));
-    madeNew = madeNew || made;
-  }
+    smart_ptr<FieldList> fields(new FieldList(total));
+    bool madeNew = false;
+    for (uint32_t i = 0; i < total; ++i) {
+      bool made = false;
+      fields->Append(ReadFieldDescription(reply, false, made));
+      madeNew = madeNew || made;
+    }
 
-  // A list that names other fields, or the same in another order, would misread every row.
-  const bool replace = inRefresh || madeNew || !mFields || !SameFields(*mFields, *fields);
-  if (replace) ReplaceFields(std::move(fields), false);
+    // A list that names other fields, or the same in another order, would misread every row.
+    const bool replace = inRefresh || madeNew || !mFields || !SameFields(*mFields, *fields);
+    if (replace) ReplaceFields(std::move(fields), false);
 
-  if (!mRecordBuffer) {
+    if (mRecordBuffer) {
+      mRecordBuffer->put_RecordCount(mRecordCount);
+      if (replace) mRecordBuffer->put_Fields(mFields);
+      return;
+    }
     try {
       CreateRecordBuffer();
-      if (mRecordBuffer) mRecordBuffer->First();
+      newBuffer = mRecordBuffer;
     } catch (const xStreamError&) {
       throw;
     } catch (...) {
-      // The buffer fetches its rows again on the next move.
+      return;  // the buffer is made again by the next load
     }
-    return;
   }
-  mRecordBuffer->put_RecordCount(mRecordCount);
-  if (replace) mRecordBuffer->put_Fields(mFields);
+  // The first rows are read with every level of the lock left, as every row fetch is.
+  try {
+    if (newBuffer) newBuffer->First();
+  } catch (const xStreamError&) {
+    throw;
+  } catch (...) {
+    // The buffer fetches its rows again on the next move.
+  }
 }
 
 smart_ptr<I_Buffered_Field> OC_Table_imp::ReadFieldDescription(I_PacketRcv& ioReply,
@@ -212,6 +229,7 @@ void OC_Table_imp::LoadFieldOrder() {
   exchange.Send();
   exchange.Receive();
   ReleaseAllLevels released(exchange.Lock());
+  const HoldConnectionLock apply(Connection().get());  // as for the field list
   exchange.Check();
   I_PacketRcv& reply = exchange.Reply().mPacket;
 

@@ -111,14 +111,17 @@ class OC_Table_imp : public OC_Gen_Table {
   virtual void LoadFields() { LoadFieldList(false); }                                // 77
   virtual void CreateRecordBuffer();                                                 // 78
 
-  // Loads the field list and the record count (system method 7, reply code 9).
+  // Loads the field list and the record count (system method 7, reply code 9). Every level of
+  // the caller's connection lock is left once the reply is in; one level is taken back while
+  // the reply is read into the list, the counts and the record buffer (so that two threads
+  // reloading one table take turns), and a new buffer reads its first rows without it.
   void LoadFieldList(bool inRefresh);
   // One field description of a reply and the field it names, found in the registry or made
   // (outMadeNew then set). A local-only description has no handle and always makes a field.
   smart_ptr<I_Buffered_Field> ReadFieldDescription(I_PacketRcv& ioReply, bool inLocalOnly,
                                                    bool& outMadeNew);
   // Puts the list in the server's order (system method 21) when the reply names every user
-  // field once and the system fields are found.
+  // field once and the system fields are found; the reply is read as LoadFieldList's.
   void LoadFieldOrder();
   // The changed user fields of the current record, their count first.
   void WriteRecord(I_PacketSnd& ioRequest, bool inMarkAll);

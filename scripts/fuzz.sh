@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 [[ $# -gt 0 ]] && shift
-all_targets=(frame compound values transfer records text opening sqlite table fields cursor pictures server
+all_targets=(frame compound values transfer records text opening sqlite table fields cursor sql pictures server
              links)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all_targets[@]}")

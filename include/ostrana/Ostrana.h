@@ -10,6 +10,7 @@
 #include "ostrana/Interfaces.h"
 #include "ostrana/SocketStreams.h"
 #include "ostrana/Server.h"
+#include "ostrana/SqlDatabase.h"
 #include "ostrana/SqliteDatabase.h"
 #include "ostrana/URL_Location.h"
 #include "ostrana/Version.h"

@@ -12,6 +12,12 @@ class OSTRANA_EXPORT DatabaseManager : public ObjectList {
   // The process's one manager, made on first use.
   static DatabaseManager* get_DatabaseManager();
 
+  // Holds a reference to the database until UnRegisterDatabase or the last stop; one known
+  // already, or null, is ignored.
+  void RegisterDatabase(I_Unknown* inDatabase) { Register(inDatabase); }
+  // Lets go of the database's reference; false when the manager did not hold the database.
+  bool UnRegisterDatabase(I_Unknown* inDatabase) { return Unregister(inDatabase); }
+
   // Closes and lets go of every database object; one the application still holds lives on
   // (the flag is the shared runtime's; both values do this).
   void Destroy_Databases(bool inForce) noexcept;

@@ -1,4 +1,5 @@
-// The code page from the environment's locale (newlocale + nl_langinfo_l), and setlocale.
+// The code page from the environment's locale (newlocale + nl_langinfo_l), setlocale, and the
+// time category's formats (nl_langinfo).
 #include "platform/os/Locale.h"
 
 #include <langinfo.h>
@@ -48,5 +49,15 @@ const char* AnsiCodePage() noexcept {
 }
 
 void SetNumericLocaleC() noexcept { setlocale(LC_NUMERIC, "C"); }
+
+std::string LocaleDateFormat() {
+  const char* format = nl_langinfo(D_FMT);
+  return format != nullptr ? std::string(format) : std::string();
+}
+
+std::string LocaleTimeFormat() {
+  const char* format = nl_langinfo(T_FMT);
+  return format != nullptr ? std::string(format) : std::string();
+}
 
 }  // namespace zel::os

@@ -1,5 +1,8 @@
-// The system's default ("ANSI") code page and the numeric category of the C library's locale.
+// The system's default ("ANSI") code page, the numeric category of the C library's locale and
+// the date and time formats of its time category.
 #pragma once
+
+#include <string>
 
 #include "platform/core/Export.h"
 
@@ -18,5 +21,10 @@ OSTRANA_EXPORT const char* AnsiCodePageOf(const char* inCodeset) noexcept;
 
 // Sets the numeric category of the process's C locale to "C".
 OSTRANA_EXPORT void SetNumericLocaleC() noexcept;
+
+// The date and the time format (strftime conversions, "%m/%d/%y" and "%H:%M:%S" in the "C"
+// locale) of the time category of the calling thread's current C locale.
+OSTRANA_EXPORT std::string LocaleDateFormat();
+OSTRANA_EXPORT std::string LocaleTimeFormat();
 
 }  // namespace zel::os

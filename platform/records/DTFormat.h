@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Export.h"
+
 namespace zel {
 
 struct DTFormat {
@@ -18,5 +20,16 @@ struct DTFormat {
 
   bool operator==(const DTFormat&) const = default;
 };
+
+// The separator of a strftime-style format: the first punctuation character written between
+// its conversions ("%d.%m.%Y" gives '.', "%Y-%m-%d" '-'; "%D" counts as "%m/%d/%y", "%F" as
+// "%Y-%m-%d", "%T" and "%R" as "%H:%M..."). Blanks are passed over; 0 when the format has
+// none, or a letter or a character outside ASCII comes first. Null gives 0.
+OSTRANA_EXPORT char16_t SeparatorOfFormat(const char* inFormat) noexcept;
+
+// Writes the current date/time format into the record: its date and time separators become
+// those of the date and time formats of the C library's current time category (LC_TIME). A
+// separator that cannot be told keeps the record's value, and so do all the other fields.
+OSTRANA_EXPORT void GetCurrentDateTimeFormat(DTFormat* ioFormat);
 
 }  // namespace zel

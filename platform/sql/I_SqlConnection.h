@@ -8,6 +8,7 @@
 #include "platform/containers/ArrayOfSmartPtrs.h"
 #include "platform/core/SmartPtr.h"
 #include "platform/core/Unknown.h"
+#include "platform/sql/Bindings.h"
 #include "platform/sql/I_Cursor.h"
 #include "platform/sql/I_SqlDatabase.h"
 #include "platform/sql/QueryResult.h"
@@ -15,9 +16,6 @@
 #include "platform/values/I_Value.h"
 
 namespace zel::osql {
-
-// One row of values bound to the parameters of an SQL text.
-using BindingRow = ArrayOfSmartPtrs<I_Value>;
 
 class I_SqlConnection : public I_Unknown {
  public:

@@ -121,13 +121,22 @@ bool FileTransfer::ReceiveFileInChunks(smart_ptr<I_Location> inFile) {
 }
 
 // The file a download writes: made or emptied, or with CreateNewFilesOnly made only where
-// nothing of its name exists (no symbolic link followed).
+// nothing of its name exists (no symbolic link followed). A name found taken there, though the
+// caller saw it free (something put there since), fails as a taken name does: 0x59503 with
+// the file's name.
 smart_ptr<I_File> FileTransfer::MakeReceivedFile(const smart_ptr<I_Location>& inFile) const {
   if (!mCreateNew) return transfer::OpenLocalFile(inFile, true);
   if (!inFile) throw xOSFileError(err::kTransferNoLocation, "null");
   smart_ptr<FileWin> file(new FileWin);
   file->put_Location(inFile);
-  file->CreateNew();
+  try {
+    file->CreateNew();
+  } catch (const xException&) {
+    if (os::NameTaken(inFile->get_Path().toUtf8())) {
+      throw xOSFileError(err::kFileMissing, inFile->get_FileName(), nullptr);
+    }
+    throw;
+  }
   return smart_ptr<I_File>(file.get());
 }
 

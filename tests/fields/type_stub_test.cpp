@@ -1,5 +1,5 @@
 // The type stubs against the peer: the method tables, every remote slot of I_Type with its
-// request and reply bytes, the slot not built yet, type results found again or made by kind,
+// request and reply bytes, the database slot, type results found again or made by kind,
 // type arguments refused before sending, the server's error.
 #include <algorithm>
 #include <span>
@@ -150,12 +150,23 @@ TEST_F(TypeStub, EachRemoteSlotSendsItsRequestAndReadsItsReply) {
   RunCases(*type, kType, kCases);
 }
 
-TEST_F(TypeStub, TheDatabaseSlotIsNotBuiltAndSendsNothing) {
+TEST_F(TypeStub, ATypesDatabaseIsMadeOnceAndFoundAgainInTheRegistry) {
   smart_ptr<I_Type> type = Plain();
-  const xException error = Raised([&] { type->get_Database(); });
-  EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-  EXPECT_EQ(error.get_ErrorString().toUtf8(), "I_Type::get_Database: not built");
-  EXPECT_TRUE(Requests().empty());
+  Answer(kType, OC_Gen_Type::kGetDatabase, {0x00, 0x00, 0x00, 0x95});
+  smart_ptr<I_Database> first = type->get_Database();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(Registered(0x95), nullptr);
+  smart_ptr<I_Database> second = type->get_Database();
+  EXPECT_EQ(second.get(), first.get());
+  Answer(kType, OC_Gen_Type::kGetDatabase, {0x00, 0x00, 0x00, 0x00});
+  EXPECT_EQ(type->get_Database(), nullptr);
+  const std::vector<peer::Request> requests = Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  for (const peer::Request& request : requests) {
+    EXPECT_EQ(request.command, OC_Gen_Type::kGetDatabase);
+    EXPECT_EQ(request.target, kType);
+    EXPECT_TRUE(request.params.empty());
+  }
 }
 
 TEST_F(TypeStub, AnElementStillHeldIsFoundAgainWithoutReadingAKind) {

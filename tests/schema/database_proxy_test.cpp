@@ -3,6 +3,7 @@
 // table's way back to its database.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <string>
 #include <utility>
@@ -152,6 +153,41 @@ TEST_F(DatabaseProxy, ATablesDatabaseIsMadeOnceAndFoundAgainInTheRegistry) {
 }
 
 // ---- The date/time format ------------------------------------------------------------------
+
+// Both constructors start the record from the current time category's separators: '/' and
+// ':' in the "C" locale, the locale's own in a second one (skipped when none is installed).
+TEST_F(DatabaseProxy, TheFormatStartsWithTheCurrentLocalesSeparators) {
+  const std::string earlier = std::setlocale(LC_TIME, nullptr);
+  struct Case {
+    const char* locale;
+    char16_t date;
+    char16_t time;
+  };
+  const Case kCases[] = {{"C", u'/', u':'}, {"de_DE.UTF-8", u'.', u':'}};
+  int skipped = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.locale);
+    if (std::setlocale(LC_TIME, c.locale) == nullptr) {
+      ++skipped;
+      continue;
+    }
+    Start();
+    smart_ptr<I_Database> found = MakeDatabaseProxy(kDatabase, mConnection);
+    smart_ptr<CreatedDatabase> created = NewDatabase();
+    std::setlocale(LC_TIME, earlier.c_str());
+    for (I_Database* database : {found.get(), static_cast<I_Database*>(created.get())}) {
+      EXPECT_EQ(database->get_DTFormat()->mDateSeparator, c.date);
+      EXPECT_EQ(database->get_DTFormat()->mTimeSeparator, c.time);
+      EXPECT_EQ(database->get_DTFormat()->mCenturyBound, DTFormat().mCenturyBound);
+    }
+    DatabaseManager::get_DatabaseManager()->Unregister(static_cast<I_Database*>(created.get()));
+    found.reset();
+    created.reset();
+    EndSession();
+  }
+  std::setlocale(LC_TIME, earlier.c_str());
+  if (skipped > 0) GTEST_SKIP() << "de_DE.UTF-8 is not installed: only the \"C\" locale was tried";
+}
 
 TEST_F(DatabaseProxy, TheFormatKeepsWhatEachGetterReadAndEachSetterSent) {
   Start();

@@ -86,6 +86,39 @@ TEST_F(DatabaseThreads, TablesAreCreatedAndDroppedWhileAnotherThreadLooksOneUp) 
   EXPECT_EQ(HandleOf((*database->get_Tables())[0]), "81");
 }
 
+// A lookup that finds a table reloads its field list, and Create reloads every listed table:
+// one table reloaded from three threads at once keeps one whole list of its own fields.
+TEST_F(DatabaseThreads, OneTableReloadedFromSeveralThreadsKeepsAWholeFieldList) {
+  Start();
+  smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);
+  mMethods.On(kDatabase, D::kGetTableByName,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(0x51); });
+  mMethods.OnEmpty(kDatabase, D::kCreate);
+  ServeFieldList(0x51, TwoLongs(), 0);  // no rows: only the field list is read
+  smart_ptr<I_Table> table = database->get_Table("t");
+  ASSERT_NE(table, nullptr);
+  auto& proxy = dynamic_cast<OC_Table_imp&>(*table);
+
+  std::thread looker([&] {
+    for (int i = 0; i < kRounds; ++i) database->get_Table("t");
+  });
+  std::thread creator([&] {
+    for (int i = 0; i < kRounds / 3; ++i) database->Create();
+  });
+  for (int i = 0; i < kRounds; ++i) proxy.LoadFields();
+  looker.join();
+  creator.join();
+
+  const smart_ptr<FieldList>& fields = proxy.FieldListObject();
+  ASSERT_NE(fields, nullptr);
+  ASSERT_EQ(fields->get_Count(), 4u);
+  EXPECT_EQ(proxy.SystemFieldCount(), 2u);
+  EXPECT_EQ(proxy.CachedRecordCount(), 0u);
+  ASSERT_NE(proxy.RecordBufferObject(), nullptr);
+  ASSERT_NE(table->get_Field(String("a")), nullptr);
+  EXPECT_EQ(HandleOf(table->get_Field(String("b"))), std::to_string(kUserB));
+}
+
 TEST_F(DatabaseThreads, TheFormatIsReadWhileAnotherThreadWritesIt) {
   Start();
   smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);

@@ -2,6 +2,7 @@
 // the requests of their slots as exact bytes (all to the connection id, a client or database
 // named first), the information proxies they hand out, and that none of them is registered or
 // sends anything when it goes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,127 @@ TEST_F(ServerAdminTest, EachSlotSendsItsParametersToTheConnectionId) {
   // Slot 37 does nothing and sends nothing.
   mServer->Method37();
   EXPECT_EQ(mTable.Requests().size(), cases.size());
+}
+
+// The other slots: their parameters as exact bytes, and each result read from a reply that
+// holds exactly its width with a value that a narrower, wider or unsigned read would get
+// wrong (a wider read runs past the reply and fails).
+struct ResultCase {
+  const char* name;
+  uint32_t method;
+  std::function<void(osql::I_Server&)> call;  // checks the result
+  peer::Bytes params;
+  uint16_t paramCount;
+  std::function<void(peer::ParamWriter&)> reply;
+};
+
+TEST_F(ServerAdminTest, EveryOtherSlotReadsItsResultAtItsWidth) {
+  using W = peer::ParamWriter;
+  const peer::Bytes q = {0, 0, 0, 1, 1, 'q'};
+  const peer::Bytes qW = {0, 0, 0, 1, 0, 'q', 0};
+  const peer::Bytes qq = {0, 0, 0, 1, 1, 'q', 0, 0, 0, 1, 1, 'r'};
+  const peer::Bytes qqW = {0, 0, 0, 1, 0, 'q', 0, 0, 0, 0, 1, 0, 'r', 0};
+  const std::vector<ResultCase> cases = {
+      {"get_String5", 0xd2f69eda,
+       [](osql::I_Server& s) { EXPECT_EQ(s.get_String5(String("q")).toUtf8(), "five"); }, q, 1,
+       [](W& out) { out.StrA("five"); }},
+      {"get_String5 UTF-16", 0x16a75557,
+       [](osql::I_Server& s) { EXPECT_EQ(s.get_String5(u"q").toUtf8(), "six"); }, qW, 1,
+       [](W& out) { out.StrW(u"six"); }},
+      {"Method7", 0xb2ae86d4,
+       [](osql::I_Server& s) { EXPECT_EQ(s.Method7(String("q"), String("r")), -2); }, qq, 2,
+       [](W& out) { out.I32(-2); }},
+      {"get_Long9", 0x680991c5, [](osql::I_Server& s) { EXPECT_EQ(s.get_Long9(), -3); }, {}, 0,
+       [](W& out) { out.I32(-3); }},
+      {"Method10", 0xe7348dee, [](osql::I_Server& s) { s.Method10(String("q"), String("r")); },
+       qq, 2, [](W&) {}},
+      {"Method10 UTF-16", 0x8f0bd4c2, [](osql::I_Server& s) { s.Method10(u"q", u"r"); }, qqW, 2,
+       [](W&) {}},
+      {"Method12", 0x0d6ff79a, [](osql::I_Server& s) { EXPECT_TRUE(s.Method12(String("q"))); },
+       q, 1, [](W& out) { out.Bool(true); }},
+      {"Method12 UTF-16", 0x7390b019, [](osql::I_Server& s) { EXPECT_TRUE(s.Method12(u"q")); },
+       qW, 1, [](W& out) { out.Bool(true); }},
+      {"Method14", 0xae5ae6a7, [](osql::I_Server& s) { s.Method14(String("q")); }, q, 1,
+       [](W&) {}},
+      {"Method15", 0x63a40f6f, [](osql::I_Server& s) { s.Method15(String("q"), String("r")); },
+       qq, 2, [](W&) {}},
+      {"Method15 UTF-16", 0x467ffb24, [](osql::I_Server& s) { s.Method15(u"q", u"r"); }, qqW, 2,
+       [](W&) {}},
+      {"Method17", 0x178e9a9e, [](osql::I_Server& s) { EXPECT_TRUE(s.Method17(String("q"))); },
+       q, 1, [](W& out) { out.Bool(true); }},
+      {"Method17 UTF-16", 0xb84ad4fb, [](osql::I_Server& s) { EXPECT_TRUE(s.Method17(u"q")); },
+       qW, 1, [](W& out) { out.Bool(true); }},
+      {"get_Short19", 0x8083f904, [](osql::I_Server& s) { EXPECT_EQ(s.get_Short19(), 0xFFFEu); },
+       {}, 0, [](W& out) { out.U16(0xFFFE); }},
+      {"get_Short20", 0x254d1b50, [](osql::I_Server& s) { EXPECT_EQ(s.get_Short20(), 0x8001u); },
+       {}, 0, [](W& out) { out.U16(0x8001); }},
+      {"Method26", 0xead2a9bd, [](osql::I_Server& s) { s.Method26(String("q")); }, q, 1,
+       [](W&) {}},
+      {"Method26 UTF-16", 0xdd09e4ac, [](osql::I_Server& s) { s.Method26(u"q"); }, qW, 1,
+       [](W&) {}},
+      {"get_Long30", 0xe7705b11,
+       [](osql::I_Server& s) { EXPECT_EQ(s.get_Long30(), 0xF1020304u); }, {}, 0,
+       [](W& out) { out.U32(0xF1020304); }},
+  };
+  for (const ResultCase& c : cases) {
+    const auto reply = c.reply;
+    mTable.On(kSessionId, c.method, [reply](peer::ParamReader&, W& out) { reply(out); });
+  }
+  for (const ResultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.call(*mServer);
+    const std::vector<peer::Request> seen = RequestsOf(c.method);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].target, kSessionId);
+    EXPECT_EQ(seen[0].params, c.params);
+    EXPECT_EQ(seen[0].paramCount, c.paramCount);
+  }
+}
+
+// The information proxies' other getters, each from a reply of exactly its width.
+TEST_F(ServerAdminTest, TheInformationProxiesReadTheirResultsAtTheirWidths) {
+  mTable.On(kSessionId, 0x6802f39c, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.Id(9);
+  });
+  mTable.On(kSessionId, 0x11cf1a97, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.Bool(true).StrA("d");
+  });
+  mTable.On(kSessionId, 0xbc2f1827, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.StrA("five");
+  });
+  mTable.On(kSessionId, 0x1bab95c7, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.StrA("six");
+  });
+  mTable.On(kSessionId, 0xc51cda74, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.I32(-9);
+  });
+  mTable.On(kSessionId, 0xd467a14c, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.I64(-0x100000001);
+  });
+  mTable.On(kSessionId, 0xebf318cf, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.StrA("dbfive");
+  });
+  mTable.On(kSessionId, 0x30d7fbff, [](peer::ParamReader&, peer::ParamWriter& out) {
+    out.I32(-7);
+  });
+  smart_ptr<osql::I_ClientInfo> client = mServer->GetClientInfo(uint16_t{1});
+  ASSERT_TRUE(client);
+  EXPECT_EQ(client->get_String5().toUtf8(), "five");
+  EXPECT_EQ(client->get_String6().toUtf8(), "six");
+  EXPECT_EQ(client->get_Long9(), -9);
+  EXPECT_EQ(client->get_LLong12(), -0x100000001);
+  smart_ptr<osql::I_DatabaseInfo> info = mServer->GetDatabaseInfo(String("d"));
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->get_String5().toUtf8(), "dbfive");
+  EXPECT_EQ(info->get_Long7(), -7);
+  const peer::Bytes id = {0, 0, 0, 9};
+  for (const uint32_t method : {0xbc2f1827u, 0x1bab95c7u, 0xc51cda74u, 0xd467a14cu}) {
+    EXPECT_EQ(RequestsOf(method).at(0).params, id);
+  }
+  const peer::Bytes name = {0, 0, 0, 1, 1, 'd'};
+  for (const uint32_t method : {0xebf318cfu, 0x30d7fbffu}) {
+    EXPECT_EQ(RequestsOf(method).at(0).params, name);
+  }
 }
 
 TEST_F(ServerAdminTest, VersionStringIsTheServersAndStaysInTheProxy) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -175,20 +176,75 @@ TEST_F(ServerDownloadTest, TheDownloadItselfNeverWritesThroughALink) {
   EXPECT_TRUE(std::filesystem::is_symlink(mFolder / "late.txt"));
 }
 
+// The server fails the download before any chunk, or after the first one was written: the
+// error is raised and the partial file does not stay.
 TEST_F(ServerDownloadTest, AFailedDownloadIsRaised) {
   mTable.On(kSessionId, kDownloadFiles, [](peer::ParamReader&, peer::ParamWriter& out) {
     out.U32(1).StrA("one.txt");
   });
-  peer::TransferScript script;
-  script.direction = peer::TransferScript::Direction::kDownload;
-  script.form = peer::TransferScript::Form::kChunks2;
-  script.firstReply = true;
-  script.file = peer::Bytes(10, 'x');
-  script.instead = peer::TransferScript::Instead::kError;
-  script.finalError = 0x4321;
-  mTransfers.Script(peer::kDownloadFile, script);
-  EXPECT_EQ(ErrorCodeOf([&] { Download(); }), 0x4321u);
-  EXPECT_FALSE(std::filesystem::exists(mFolder / "one.txt"));
+  for (const size_t failedChunk : {size_t{0}, size_t{1}}) {
+    SCOPED_TRACE(failedChunk);
+    peer::TransferScript script;
+    script.direction = peer::TransferScript::Direction::kDownload;
+    script.form = peer::TransferScript::Form::kChunks2;
+    script.firstReply = true;
+    script.file = peer::Bytes(10, 'x');
+    script.chunkSize = 4;
+    script.insteadAt = failedChunk;
+    script.instead = peer::TransferScript::Instead::kError;
+    script.finalError = 0x4321;
+    mTransfers.Script(peer::kDownloadFile, script);
+    EXPECT_EQ(ErrorCodeOf([&] { Download(); }), 0x4321u);
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "one.txt"));
+  }
+}
+
+// Something takes the name after the folder was looked at, while the download is asked for: a
+// link to a file, a link to nowhere, or a plain file. The file's exclusive creation refuses it
+// with the error of a name found taken, nothing is written through the link, what was put
+// there stays as it was, the rest are not fetched, and the session stays in step.
+TEST_F(ServerDownloadTest, ANameTakenAfterTheCheckIsRefusedLikeOneTakenBefore) {
+  enum class Planted { kLinkToFile, kDanglingLink, kFile };
+  ScratchFile victim("ostrana-victim-");
+  const std::filesystem::path late = mFolder / "late.txt";
+  const std::filesystem::path target = victim.path;
+  std::atomic<Planted> next{Planted::kFile};
+  mOnRequest = [&next, late, target](uint32_t inCommand) {
+    if (inCommand != peer::kDownloadFile) return;
+    if (next.load() == Planted::kFile) {
+      std::ofstream(late) << "mine";
+    } else {
+      std::filesystem::create_symlink(target, late);
+    }
+  };
+  for (const Planted planted : {Planted::kLinkToFile, Planted::kDanglingLink, Planted::kFile}) {
+    SCOPED_TRACE(static_cast<int>(planted));
+    std::filesystem::remove(mFolder / "late.txt");
+    std::filesystem::remove(victim.path);
+    if (planted == Planted::kLinkToFile) std::ofstream(victim.path) << "victim";
+    next = planted;
+    ServeFiles({u"late.txt", u"after.txt"}, "payload");
+    const size_t before = mTransfers.Exchanges(0, std::chrono::seconds(0)).size();
+    const xException error = Raised([&] { Download(); });
+    EXPECT_EQ(error.get_ErrorCode(), 0x59503u);
+    EXPECT_EQ(std::string(error.get_ErrorString().toUtf8()), "late.txt");
+    EXPECT_EQ(mTransfers.Exchanges(before + 1, std::chrono::seconds(2)).size(), before + 1);
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "after.txt"));
+    if (planted == Planted::kFile) {
+      EXPECT_EQ(Contents("late.txt"), "mine");
+    } else {
+      EXPECT_TRUE(std::filesystem::is_symlink(late));
+      EXPECT_EQ(std::filesystem::exists(victim.path), planted == Planted::kLinkToFile);
+      if (planted == Planted::kLinkToFile) {
+        EXPECT_EQ(victim.Contents(), "victim");
+      }
+    }
+    mTable.On(kSessionId, 0x8083f904, [](peer::ParamReader&, peer::ParamWriter& out) {
+      out.U16(7);
+    });
+    EXPECT_EQ(mServer->get_Short19(), 7u);
+  }
+  Stop();  // the peer is done with the hook before it goes
 }
 
 }  // namespace

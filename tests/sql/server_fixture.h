@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,9 +36,11 @@ class ServerSession {
     peer::RequestHandler transfers = mTransfers.Handler();
     mPeer = peer::SessionPeer::Start(
         std::move(inSettings), peer::SessionPeer::Options{},
-        [transfers](peer::Conversation& ioTalk, const peer::Decoded& inRequest, bool inWide) {
+        [this, transfers](peer::Conversation& ioTalk, const peer::Decoded& inRequest,
+                          bool inWide) {
           const uint32_t command = inRequest.frame.command;
           if (command == kSendAndCloseA || command == kSendAndCloseB) return true;  // no reply
+          if (mOnRequest) mOnRequest(command);
           return transfers(ioTalk, inRequest, inWide);
         });
     ASSERT_NE(mPeer, nullptr);
@@ -75,6 +78,9 @@ class ServerSession {
 
   peer::MethodTable mTable;
   peer::TransferPeer mTransfers;
+  // Run on the peer's side with each request's command before it is answered (set before the
+  // call that sends it).
+  std::function<void(uint32_t)> mOnRequest;
   std::unique_ptr<peer::SessionPeer> mPeer;
   smart_ptr<I_Connection> mConnection;
   smart_ptr<osql::I_Server> mServer;

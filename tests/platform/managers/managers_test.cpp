@@ -44,6 +44,18 @@ TEST(Managers, DestroyAllLetsGoOfEveryObjectTheManagerKnows) {
   EXPECT_EQ(kept->RefCountValue(), 1u);
 }
 
+TEST(Managers, TheDatabaseManagerLetsGoOfADatabaseItHeldOnly) {
+  DatabaseManager* databases = DatabaseManager::get_DatabaseManager();
+  smart_ptr<Tracked> database(new Tracked);
+  EXPECT_FALSE(databases->UnRegisterDatabase(database.get()));  // never registered: kept
+  EXPECT_EQ(database->RefCountValue(), 1u);
+  databases->RegisterDatabase(database.get());
+  EXPECT_EQ(database->RefCountValue(), 2u);
+  EXPECT_TRUE(databases->UnRegisterDatabase(database.get()));
+  EXPECT_EQ(database->RefCountValue(), 1u);
+  EXPECT_EQ(databases->get_Count(), 0u);
+}
+
 TEST(Managers, UnregisterLetsGoOfOneObject) {
   osql::ProjectManager* projects = osql::ProjectManager::get_ProjectManager();
   smart_ptr<Tracked> project(new Tracked);

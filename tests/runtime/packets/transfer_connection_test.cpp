@@ -103,6 +103,19 @@ TEST_F(ConnectionTransfer, DownloadSendsTheTwoStringsAndWritesTheFile) {
   ExpectLockLeft();
 }
 
+// The connection's own downloads make or empty their file: a file already there, longer than
+// what arrives, ends up holding exactly what arrived (only the server administration's file
+// downloads insist on a name nothing has taken).
+TEST_F(ConnectionTransfer, DownloadReplacesAFileAlreadyThere) {
+  ASSERT_TRUE(Open(0x378));
+  WriteFile("db.dump", PatternBytes(9000));
+  const peer::Bytes file = PatternBytes(100);
+  ScriptSession(Direction::kDownload, file);
+  mConnection->DownloadFile(String("backups"), String("db.dump"), At("db.dump"));
+  EXPECT_EQ(CommandsOf(NextExchange()), (Commands{79, 79}));
+  EXPECT_EQ(ReadFile("db.dump"), file);
+}
+
 TEST_F(ConnectionTransfer, TheServersErrorsArriveWithTheirCodeAndMessage) {
   struct Case {
     const char* name;
