@@ -18,6 +18,7 @@
 #include "runtime/remote/RemoteCall.h"
 #include "schema/DiagnoseCalls.h"
 #include "schema/OC_Link_imp.h"
+#include "schema/TableCache.h"
 
 namespace zel {
 
@@ -89,6 +90,13 @@ class OC_OObjectPtr_imp : public OC_Gen_FldObjectPtr, public OC_Link_imp, public
   // The link role's own foreign-plugin object, one per field, counted; no request.
   smart_ptr<I_ForeignPlugin> get_ForeignPlugin() override {                          // 64 (I_Link)
     return smart_ptr<I_ForeignPlugin>(mLinkPlugin.get());
+  }
+  // The target table, then listed in the table cache of the database of the field's own table
+  // (which the field a link is made as asks the server for).
+  smart_ptr<I_Table> get_Target() override {                                         // 5
+    smart_ptr<I_Table> target = OC_Gen_FldObjectPtr::get_Target();
+    if (target) CacheInDatabaseOf(static_cast<P&>(*this).get_Table().get(), target);
+    return target;
   }
 
  protected:

@@ -12,8 +12,9 @@
 #include "runtime/packets/PacketRcv.h"
 #include "runtime/packets/PacketSnd.h"
 #include "schema/DatabaseFiles.h"
-#include "schema/NotBuilt.h"
 #include "schema/OC_Table_imp.h"
+#include "schema/SchemaMakers.h"
+#include "schema/TableCache.h"
 
 namespace zel {
 
@@ -258,6 +259,14 @@ void OC_Database_imp::Forget(const smart_ptr<ArrayOfSmartPtrs<T>>& ioCache,
 void OC_Database_imp::CacheTable(smart_ptr<I_Table> inTable) { KeepOnce(mTables, inTable); }
 void OC_Database_imp::CacheType(smart_ptr<I_Type> inType) { KeepOnce(mTypes, inType); }
 
+void CacheInDatabaseOf(I_Table* inOwner, smart_ptr<I_Table> inTable) {
+  if (inOwner == nullptr || !inTable) return;
+  const smart_ptr<I_Database> database = inOwner->get_Database();
+  if (auto* proxy = dynamic_cast<OC_Database_imp*>(database.get())) {
+    proxy->CacheTable(std::move(inTable));
+  }
+}
+
 smart_ptr<ArrayOfSmartPtrs<I_IndexStyle>> OC_Database_imp::get_IndexStyles() { return mIndexStyles; }
 smart_ptr<ArrayOfSmartPtrs<I_KeyValue>> OC_Database_imp::get_KeyValues() { return mKeyValues; }
 smart_ptr<ArrayOfSmartPtrs<I_Link>> OC_Database_imp::get_Links() { return mLinks; }
@@ -293,31 +302,97 @@ void OC_Database_imp::DropIndexStyle(smart_ptr<I_IndexStyle> inStyle) {
   OC_Gen_Database::DropIndexStyle(std::move(inStyle));
 }
 
-smart_ptr<I_KeyValue> OC_Database_imp::get_KeyValue(const String&) {
-  NotBuilt("I_Database::get_KeyValue");
+// The key-value lookups and creations are sent from here and list their store while the
+// connection lock is still held.
+smart_ptr<I_KeyValue> OC_Database_imp::get_KeyValue(const String& inName) {
+  const HoldConnectionLock hold(LockedConnection());
+  smart_ptr<I_KeyValue> store =
+      Call<Overload<const String&>(&I_Database::get_KeyValue), Object<MakeKeyValueOfWireKind>>(
+          Stub(), kGetKeyValueByName, inName);
+  KeepOnce(mKeyValues, store);
+  return store;
 }
-smart_ptr<I_KeyValue> OC_Database_imp::get_KeyValue(uint32_t) {
-  NotBuilt("I_Database::get_KeyValue");
+
+smart_ptr<I_KeyValue> OC_Database_imp::get_KeyValue(uint32_t inIndex) {
+  const HoldConnectionLock hold(LockedConnection());
+  smart_ptr<I_KeyValue> store =
+      Call<Overload<uint32_t>(&I_Database::get_KeyValue), Object<MakeKeyValueOfWireKind>>(
+          Stub(), kGetKeyValueByIndex, inIndex);
+  KeepOnce(mKeyValues, store);
+  return store;
 }
-smart_ptr<I_KeyValue> OC_Database_imp::GetKeyValueByID(int32_t) {
-  NotBuilt("I_Database::GetKeyValueByID");
+
+smart_ptr<I_KeyValue> OC_Database_imp::GetKeyValueByID(int32_t inID) {
+  const HoldConnectionLock hold(LockedConnection());
+  smart_ptr<I_KeyValue> store = Call<&I_Database::GetKeyValueByID, Object<MakeKeyValueOfWireKind>>(
+      Stub(), kGetKeyValueByID, inID);
+  KeepOnce(mKeyValues, store);
+  return store;
 }
-smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String&, uint64_t) {
-  NotBuilt("I_Database::CreateKeyValue");
+
+smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String& inName, uint64_t inValue) {
+  const HoldConnectionLock hold(LockedConnection());
+  smart_ptr<I_KeyValue> store =
+      Call<Overload<const String&, uint64_t>(&I_Database::CreateKeyValue),
+           NewObject<MakeKeyValueOfWireKind>>(Stub(), kCreateKeyValue, inName, inValue);
+  Append(mKeyValues, store);
+  return store;
 }
-smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String&, const String&, uint64_t) {
-  NotBuilt("I_Database::CreateKeyValue");
+
+smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String& inName, const String& inText,
+                                                      uint64_t inValue) {
+  const HoldConnectionLock hold(LockedConnection());
+  smart_ptr<I_KeyValue> store =
+      Call<Overload<const String&, const String&, uint64_t>(&I_Database::CreateKeyValue),
+           NewObject<MakeKeyValueOfWireKind>>(Stub(), kCreateKeyValueWithText, inName, inText,
+                                              inValue);
+  Append(mKeyValues, store);
+  return store;
 }
-smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(const String&,
-                                                      smart_ptr<ArrayOfSimples<uint32_t>>,
-                                                      uint64_t) {
-  NotBuilt("I_Database::CreateKeyValue");
+
+smart_ptr<I_KeyValue> OC_Database_imp::CreateKeyValue(
+    const String& inName, smart_ptr<ArrayOfSimples<uint32_t>> inNumbers, uint64_t inValue) {
+  const HoldConnectionLock hold(LockedConnection());
+  smart_ptr<I_KeyValue> store =
+      Call<Overload<const String&, smart_ptr<ArrayOfSimples<uint32_t>>, uint64_t>(
+               &I_Database::CreateKeyValue),
+           NewObject<MakeKeyValueOfWireKind>>(Stub(), kCreateKeyValueWithNumbers, inName,
+                                              arg::Write<WriteULongArray>(inNumbers), inValue);
+  Append(mKeyValues, store);
+  return store;
 }
 
 void OC_Database_imp::DropKeyValue(smart_ptr<I_KeyValue> inKeyValue) {
   Forget(mKeyValues, inKeyValue);
   Call<&I_Database::DropKeyValue>(static_cast<const OC_Gen_Database*>(this), kDropKeyValue,
                                   arg::Proxy(inKeyValue, "inKeyValue"));
+}
+
+smart_ptr<I_Link> OC_Database_imp::get_Link(const String& inName) {
+  smart_ptr<I_Link> link = OC_Gen_Database::get_Link(inName);
+  KeepOnce(mLinks, link);
+  return link;
+}
+
+smart_ptr<I_Link> OC_Database_imp::get_Link(uint32_t inIndex) {
+  smart_ptr<I_Link> link = OC_Gen_Database::get_Link(inIndex);
+  KeepOnce(mLinks, link);
+  return link;
+}
+
+smart_ptr<I_Link> OC_Database_imp::GetLinkByID(int32_t inID) {
+  smart_ptr<I_Link> link = OC_Gen_Database::GetLinkByID(inID);
+  KeepOnce(mLinks, link);
+  return link;
+}
+
+smart_ptr<I_Link> OC_Database_imp::CreateLink(const String& inName, int16_t inKind,
+                                              smart_ptr<I_PropertyContainer> inProperties,
+                                              bool inFirst, bool inSecond) {
+  smart_ptr<I_Link> link =
+      OC_Gen_Database::CreateLink(inName, inKind, std::move(inProperties), inFirst, inSecond);
+  Append(mLinks, link);
+  return link;
 }
 
 void OC_Database_imp::DropLink(smart_ptr<I_Link> inLink) {

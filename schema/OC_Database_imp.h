@@ -75,12 +75,16 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<I_IndexStyle> get_IndexStyle(const String& inName) override;              // 59
   smart_ptr<I_IndexStyle> get_IndexStyle(uint32_t inIndex) override;                  // 60
   smart_ptr<ArrayOfSmartPtrs<I_IndexStyle>> get_IndexStyles() override;               // 61
-  // Not built yet: the key-value lookups and creations need the key-value maker. They raise
-  // xFeatureError 0xA000 and send nothing.
+  // Sent from here: the registered proxy of the handle (refreshed) or a new one of the kind
+  // that follows the handle, listed once in the key-value cache while the lock is still held.
   smart_ptr<I_KeyValue> get_KeyValue(const String& inName) override;                  // 62
   smart_ptr<I_KeyValue> get_KeyValue(uint32_t inIndex) override;                      // 63
   smart_ptr<I_KeyValue> GetKeyValueByID(int32_t inID) override;                       // 64
   smart_ptr<ArrayOfSmartPtrs<I_KeyValue>> get_KeyValues() override;                   // 65
+  // Listed once in the link cache.
+  smart_ptr<I_Link> get_Link(const String& inName) override;                          // 66
+  smart_ptr<I_Link> get_Link(uint32_t inIndex) override;                              // 67
+  smart_ptr<I_Link> GetLinkByID(int32_t inID) override;                               // 68
   smart_ptr<ArrayOfSmartPtrs<I_Link>> get_Links() override;                           // 69
   smart_ptr<I_Table> get_Table(const String& inName) override;                        // 70
   smart_ptr<I_Table> get_Table(uint32_t inIndex) override;                            // 71
@@ -91,6 +95,8 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<ArrayOfSmartPtrs<I_Type>> get_Types() override;                           // 77
   smart_ptr<I_IndexStyle> CreateIndexStyle(const String& inName, bool inFlag) override;  // 78
   void DropIndexStyle(smart_ptr<I_IndexStyle> inStyle) override;                      // 79
+  // Sent from here: a new proxy for every handle that is not 0, appended to the key-value
+  // cache while the lock is still held.
   smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, uint64_t inValue) override;  // 80
   smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, const String& inText,
                                        uint64_t inValue) override;                    // 81
@@ -98,6 +104,10 @@ class OC_Database_imp : public OC_Gen_Database,
                                        smart_ptr<ArrayOfSimples<uint32_t>> inNumbers,
                                        uint64_t inValue) override;                    // 82
   void DropKeyValue(smart_ptr<I_KeyValue> inKeyValue) override;                       // 83
+  // The new link is appended to the link cache.
+  smart_ptr<I_Link> CreateLink(const String& inName, int16_t inKind,
+                               smart_ptr<I_PropertyContainer> inProperties, bool inFirst,
+                               bool inSecond) override;                               // 84
   void DropLink(smart_ptr<I_Link> inLink) override;                                   // 85
   smart_ptr<I_Table> CreateTable(const String& inName, int16_t inKind, int16_t inStorage,
                                  uint32_t inValue) override;                          // 86
@@ -132,10 +142,6 @@ class OC_Database_imp : public OC_Gen_Database,
   virtual smart_ptr<I_Table> get_Table(const char16_t* inName);                       // 107
   virtual smart_ptr<I_Link> get_Link(const char* inName);                             // 108
   virtual smart_ptr<I_Link> get_Link(const char16_t* inName);                         // 109
-
-  // The generated overloads the own slots would hide.
-  using OC_Gen_Database::CreateLink;
-  using OC_Gen_Database::get_Link;
 
   // Lists a table or type handed out by this database once (null and one already listed do
   // nothing); an object-pointer field lists the table it points to here.
@@ -179,6 +185,7 @@ class OC_Database_imp : public OC_Gen_Database,
 
  private:
   I_Connection* LockedConnection() const noexcept { return DatabasePart().Connection().get(); }
+  const OC_Gen_Database* Stub() const noexcept { return this; }
   // Every cached table reloads its field list (and, when asked, its field order); the tables
   // are taken from the cache first, since a reload frees the connection lock while it reads.
   void RefreshTables(bool inFieldOrder);

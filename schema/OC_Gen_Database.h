@@ -2,9 +2,6 @@
 // slot one call to the database's handle. The slots answered here take and pass the
 // connection lock, give their default and let go of the counted arguments; the hand-written
 // database sends the requests of several of them itself.
-//
-// Not built yet: the slots whose results need the link maker (66 to 68 and 84) raise
-// xFeatureError 0xA000 and send nothing.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +14,6 @@
 #include "runtime/remote/RemoteCall.h"
 #include "runtime/remote/RemoteSlots.h"
 #include "schema/LocationCalls.h"
-#include "schema/NotBuilt.h"
 #include "schema/OC_IndexStyle.h"
 #include "schema/SchemaMakers.h"
 #include "schema/TableMaker.h"

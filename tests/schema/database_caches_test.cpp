@@ -2,10 +2,15 @@
 // order first handed out; creations append, drops remove (before their call, types after).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fields/FieldFactory.h"
+#include "fields/OC_Gen_FldObjectPtr.h"
+#include "platform/values/ValueTypes.h"
 #include "runtime/remote/ProxyMakers.h"
+#include "schema/OC_Gen_Table.h"
 #include "tests/schema/database_fixture.h"
 #include "tests/schema/schema_fixture.h"
 #include "tests/support/raised.h"
@@ -36,6 +41,48 @@ class DatabaseCaches : public DatabaseTest {
   void AnswerHandle(uint32_t inMethod, uint64_t inHandle) {
     mMethods.On(kDatabase, inMethod,
                 [inHandle](peer::ParamReader&, peer::ParamWriter& out) { out.Id(inHandle); });
+  }
+
+  // The peer answers the method with these parameters, written as they stand.
+  void AnswerRaw(uint32_t inMethod, const Bytes& inReply) {
+    mMethods.On(kDatabase, inMethod,
+                [inReply](peer::ParamReader&, peer::ParamWriter& out) { out.Raw(inReply); });
+  }
+  // "null", or the object's handle and class.
+  static std::string StoreText(const smart_ptr<I_KeyValue>& inStore) {
+    if (!inStore) return "null";
+    const char* kind = " plain";
+    if (inStore->QueryInterface(I_KeyValue_ForTable::kInterfaceId)) kind = " table's";
+    if (inStore->QueryInterface(I_KeyValue_ForLink::kInterfaceId)) kind = " link's";
+    return HandleOf(inStore) + kind;
+  }
+  static std::string LinkText(const smart_ptr<I_Link>& inLink) {
+    if (!inLink) return "null";
+    const bool onValues = inLink->QueryInterface(I_LinkOnValues::kInterfaceId) != nullptr;
+    return HandleOf(inLink) + (onValues ? " on values" : " plain");
+  }
+
+  // One call of the database: its request's parameters, the reply's, and the result as text.
+  struct Step {
+    const char* name;
+    uint32_t method;
+    std::function<std::string()> call;
+    Bytes request;
+    Bytes reply;
+    std::string result;
+  };
+  void RunSteps(const std::vector<Step>& inSteps) {
+    for (const Step& step : inSteps) {
+      SCOPED_TRACE(step.name);
+      AnswerRaw(step.method, step.reply);
+      const size_t before = Requests().size();
+      EXPECT_EQ(step.call(), step.result);
+      const std::vector<peer::Request> requests = Requests();
+      ASSERT_EQ(requests.size(), before + 1);
+      EXPECT_EQ(requests.back().target, kDatabase);
+      EXPECT_EQ(requests.back().command, step.method);
+      EXPECT_EQ(requests.back().params, step.request);
+    }
   }
 
   smart_ptr<I_Database> mDatabase;
@@ -139,6 +186,182 @@ TEST_F(DatabaseCaches, DroppingALinkOrAKeyValueStoreSendsItsHandle) {
   EXPECT_EQ(Commands(kDatabase), (std::vector<uint32_t>{D::kDropKeyValue, D::kDropLink}));
   EXPECT_TRUE(mDatabase->get_KeyValues()->get_IsEmpty());
   EXPECT_TRUE(mDatabase->get_Links()->get_IsEmpty());
+}
+
+// A lookup reads the kind only to make a new store; a registered store is found again.
+TEST_F(DatabaseCaches, KeyValueLookupsListEachStoreOnceAndResolveItsHandle) {
+  smart_ptr<I_KeyValue> first;
+  const std::vector<Step> kSteps = {
+      {"62 by name, a new store of kind 2", D::kGetKeyValueByName,
+       [&] { first = mDatabase->get_KeyValue(String("k")); return StoreText(first); },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'k'}, {0x00, 0x00, 0x00, 0x91, 0x00, 0x02}, "145 plain"},
+      {"63 by index, the registered store, no kind after it", D::kGetKeyValueByIndex,
+       [&] {
+         smart_ptr<I_KeyValue> again = mDatabase->get_KeyValue(2u);
+         return again.get() == first.get() ? std::string("same") : StoreText(again);
+       },
+       {0x00, 0x00, 0x00, 0x02}, {0x00, 0x00, 0x00, 0x91}, "same"},
+      {"64 by id, a new store of kind 4", D::kGetKeyValueByID,
+       [&] { return StoreText(mDatabase->GetKeyValueByID(-3)); },
+       {0xFF, 0xFF, 0xFF, 0xFD}, {0x00, 0x00, 0x00, 0x92, 0x00, 0x04}, "146 table's"},
+      {"64 handle 0, nothing after it", D::kGetKeyValueByID,
+       [&] { return StoreText(mDatabase->GetKeyValueByID(4)); },
+       {0x00, 0x00, 0x00, 0x04}, {0x00, 0x00, 0x00, 0x00}, "null"},
+      {"62 kind 6 is no store", D::kGetKeyValueByName,
+       [&] { return StoreText(mDatabase->get_KeyValue(String("x"))); },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'x'}, {0x00, 0x00, 0x00, 0x93, 0x00, 0x06}, "null"},
+  };
+  RunSteps(kSteps);
+  EXPECT_EQ(Handles(mDatabase->get_KeyValues()), (Strings{"145", "146"}));
+
+  // Kind 0 is refused by the maker; the cache is unchanged and the lock left.
+  AnswerRaw(D::kGetKeyValueByIndex, {0x00, 0x00, 0x00, 0x94, 0x00, 0x00});
+  EXPECT_EQ(Raised([&] { mDatabase->get_KeyValue(5u); }).get_ErrorCode(), 0x69000u);
+  EXPECT_EQ(Handles(mDatabase->get_KeyValues()), (Strings{"145", "146"}));
+  EXPECT_EQ(mConnection->get_Mutex()->Depth(), 0u);
+
+  // A drop takes the store out first, also when the server refuses it.
+  mMethods.OnError(kDatabase, D::kDropKeyValue, 0x4F0204, "In use.");
+  EXPECT_EQ(Raised([&] { mDatabase->DropKeyValue(first); }).get_ErrorCode(), 0x4F0204u);
+  EXPECT_EQ(Handles(mDatabase->get_KeyValues()), (Strings{"146"}));
+  EXPECT_EQ(Requests().back().params, (Bytes{0x00, 0x00, 0x00, 0x91}));
+}
+
+// A creation always makes a new store, also for a handle the registry holds.
+TEST_F(DatabaseCaches, KeyValueCreationsAppendEveryNewStore) {
+  smart_ptr<I_KeyValue> first;
+  smart_ptr<ArrayOfSimples<uint32_t>> numbers(new ArrayOfSimples<uint32_t>(2));
+  numbers->Append(7);
+  numbers->Append(0x01020304);
+  const std::vector<Step> kSteps = {
+      {"80 name and u64", D::kCreateKeyValue,
+       [&] {
+         first = mDatabase->CreateKeyValue(String("a"), 0x0102030405060708u);
+         return StoreText(first);
+       },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'a',
+        0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08},
+       {0x00, 0x00, 0x00, 0x95, 0x00, 0x01}, "149 plain"},
+      {"81 name, text and u64, on the same handle", D::kCreateKeyValueWithText,
+       [&] {
+         smart_ptr<I_KeyValue> made = mDatabase->CreateKeyValue(String("b"), String("t"), 9);
+         return made.get() == first.get() ? std::string("not new") : StoreText(made);
+       },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'b', 0x00, 0x00, 0x00, 0x01, 0x01, 't',
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09},
+       {0x00, 0x00, 0x00, 0x95, 0x00, 0x05}, "149 link's"},
+      {"82 name, numbers and u64", D::kCreateKeyValueWithNumbers,
+       [&] { return StoreText(mDatabase->CreateKeyValue(String("c"), numbers, 1)); },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'c',
+        0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x01, 0x02, 0x03, 0x04,  // count, numbers
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01},
+       {0x00, 0x00, 0x00, 0x96, 0x00, 0x03}, "150 plain"},
+      {"82 no numbers; handle 0, no kind read", D::kCreateKeyValueWithNumbers,
+       [&] {
+         const smart_ptr<ArrayOfSimples<uint32_t>> none;
+         return StoreText(mDatabase->CreateKeyValue(String("d"), none, 2));
+       },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'd', 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02},
+       {0x00, 0x00, 0x00, 0x00}, "null"},
+  };
+  RunSteps(kSteps);
+  EXPECT_EQ(Handles(mDatabase->get_KeyValues()), (Strings{"149", "149", "150"}));
+}
+
+TEST_F(DatabaseCaches, ANullStoreToDropIsRefusedBeforeSending) {
+  const xException error = Raised([&] { mDatabase->DropKeyValue(nullptr); });
+  EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+  EXPECT_TRUE(Commands(kDatabase).empty());
+}
+
+TEST_F(DatabaseCaches, LinksAreListedOnceByLookupsAndAlwaysByCreations) {
+  auto& proxy = dynamic_cast<OC_Database&>(*mDatabase);
+  smart_ptr<I_Link> first;
+  const std::vector<Step> kSteps = {
+      {"66 by name, a new link of kind 1", D::kGetLinkByName,
+       [&] { first = mDatabase->get_Link(String("l")); return LinkText(first); },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'l'}, {0x00, 0x00, 0x00, 0xA1, 0x00, 0x01}, "161 plain"},
+      {"67 by index, the registered link, no kind after it", D::kGetLinkByIndex,
+       [&] {
+         smart_ptr<I_Link> again = mDatabase->get_Link(1u);
+         return again.get() == first.get() ? std::string("same") : LinkText(again);
+       },
+       {0x00, 0x00, 0x00, 0x01}, {0x00, 0x00, 0x00, 0xA1}, "same"},
+      {"68 by id, a new link on values", D::kGetLinkByID,
+       [&] { return LinkText(mDatabase->GetLinkByID(8)); },
+       {0x00, 0x00, 0x00, 0x08}, {0x00, 0x00, 0x00, 0xA2, 0x00, 0x03}, "162 on values"},
+      {"68 handle 0", D::kGetLinkByID, [&] { return LinkText(mDatabase->GetLinkByID(9)); },
+       {0x00, 0x00, 0x00, 0x09}, {0x00, 0x00, 0x00, 0x00}, "null"},
+      {"108 by text, the registered link again", D::kGetLinkByName,
+       [&] { return mDatabase->get_Link("l") == first ? std::string("same") : "other"; },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'l'}, {0x00, 0x00, 0x00, 0xA1}, "same"},
+      {"84 a creation", D::kCreateLink,
+       [&] { return LinkText(mDatabase->CreateLink(String("c"), 2, nullptr, true, false)); },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'c', 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00},
+       {0x00, 0x00, 0x00, 0xA3, 0x00, 0x02}, "163 plain"},
+      {"105 a creation by text, on a registered handle", D::kCreateLink,
+       [&] {
+         smart_ptr<I_Link> made = proxy.CreateLink(u"d", 1, nullptr, false, true);
+         return made.get() == first.get() ? std::string("not new") : LinkText(made);
+       },
+       {0x00, 0x00, 0x00, 0x01, 0x00, 'd', 0x00,  // the name in UTF-16, low byte first
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01},
+       {0x00, 0x00, 0x00, 0xA1, 0x00, 0x01}, "161 plain"},
+      {"84 handle 0, no kind read", D::kCreateLink,
+       [&] { return LinkText(mDatabase->CreateLink(String("e"), 1, nullptr, true, true)); },
+       {0x00, 0x00, 0x00, 0x01, 0x01, 'e', 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01},
+       {0x00, 0x00, 0x00, 0x00}, "null"},
+  };
+  RunSteps(kSteps);
+  EXPECT_EQ(Handles(mDatabase->get_Links()), (Strings{"161", "162", "163", "161"}));
+
+  // A drop takes out the first entry equal to its link, before its call.
+  mMethods.OnError(kDatabase, D::kDropLink, 0x4F0205, "In use.");
+  EXPECT_EQ(Raised([&] { mDatabase->DropLink(first); }).get_ErrorCode(), 0x4F0205u);
+  EXPECT_EQ(Handles(mDatabase->get_Links()), (Strings{"162", "163", "161"}));
+}
+
+// The object-pointer field's target is listed in the database of the field's own table: the
+// owner given to a factory-made field, the table the server names for the field a link of
+// kind 0 is made as.
+TEST_F(DatabaseCaches, AnObjectPointersTargetIsListedOnceInItsOwnersDatabase) {
+  using F = OC_Gen_FldObjectPtr;
+  smart_ptr<I_Table> owner = NewTable(0x51);
+  smart_ptr<I_Table> held = NewTable(0x52);
+  ServeFieldList(0x53, TwoLongs(), 0);
+  mMethods.On(0x51, OC_Gen_Table::kGetDatabase,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(kDatabase); });
+  const auto Target = [&](uint64_t inField, uint64_t inTarget, I_FldObjectPtr& inPointer) {
+    mMethods.On(inField, F::kGetTarget,
+                [inTarget](peer::ParamReader&, peer::ParamWriter& out) { out.Id(inTarget); });
+    return inPointer.get_Target();
+  };
+
+  smart_ptr<I_Buffered_Field> field =
+      MakeFieldProxy(true, 0x81, owner.get(), mConnection, kTypeObjectPtr, String());
+  auto* pointer = static_cast<I_FldObjectPtr*>(field->QueryInterface(I_FldObjectPtr::kInterfaceId));
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(Target(0x81, 0, *pointer), nullptr);
+  EXPECT_TRUE(mDatabase->get_Tables()->get_IsEmpty());
+  const size_t loads = Commands(0x52).size();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Target(0x81, 0x52, *pointer).get(), held.get());
+  EXPECT_EQ(Commands(0x52).size(), loads + 2);  // each find reloads the held table
+  EXPECT_EQ(Handles(mDatabase->get_Tables()), (Strings{"82"}));
+
+  // Made for a link: the field asks the server whether it is nullable, and for its table.
+  mMethods.On(0x83, OC_Gen_Field::kGetNullable,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Bool(true); });
+  mMethods.On(0x83, OC_Gen_Field::kGetTable,
+              [](peer::ParamReader&, peer::ParamWriter& out) { out.Id(0x51); });
+  smart_ptr<I_Link> link = MakeLinkProxy(0x83, mConnection, 0);
+  auto* linked = static_cast<I_FldObjectPtr*>(link->QueryInterface(I_FldObjectPtr::kInterfaceId));
+  ASSERT_NE(linked, nullptr);
+  smart_ptr<I_Table> made = Target(0x83, 0x53, *linked);
+  EXPECT_EQ(HandleOf(made), "83");
+  EXPECT_EQ(Commands(0x83), (std::vector<uint32_t>{OC_Gen_Field::kGetNullable, F::kGetTarget,
+                                                    OC_Gen_Field::kGetTable}));
+  EXPECT_EQ(Handles(mDatabase->get_Tables()), (Strings{"82", "83"}));
 }
 
 }  // namespace

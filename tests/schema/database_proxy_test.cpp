@@ -382,28 +382,6 @@ TEST_F(DatabaseProxy, TheSlotsAnsweredHereSendNothing) {
   EXPECT_TRUE(Commands(kDatabase).empty());
 }
 
-TEST_F(DatabaseProxy, TheSlotsNotBuiltRaiseAndSendNothing) {
-  Start();
-  smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);
-  const std::vector<std::pair<const char*, std::function<void()>>> kNotBuilt = {
-      {"I_Database::get_KeyValue: not built", [&] { database->get_KeyValue(String("k")); }},
-      {"I_Database::get_KeyValue: not built", [&] { database->get_KeyValue(1u); }},
-      {"I_Database::GetKeyValueByID: not built", [&] { database->GetKeyValueByID(1); }},
-      {"I_Database::CreateKeyValue: not built", [&] { database->CreateKeyValue(String("k"), 1); }},
-      {"I_Database::CreateKeyValue: not built",
-       [&] { database->CreateKeyValue(String("k"), String("t"), 1); }},
-      {"I_Database::CreateKeyValue: not built",
-       [&] { database->CreateKeyValue(String("k"), smart_ptr<ArrayOfSimples<uint32_t>>(), 1); }},
-  };
-  for (const auto& [message, call] : kNotBuilt) {
-    SCOPED_TRACE(message);
-    const xException error = Raised(call);
-    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-    EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
-  }
-  EXPECT_TRUE(Commands(kDatabase).empty());
-}
-
 TEST_F(DatabaseProxy, TheHandWrittenFileOperationsReachTheServer) {
   Start();
   smart_ptr<I_Database> database = MakeDatabaseProxy(kDatabase, mConnection);

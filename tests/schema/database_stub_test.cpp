@@ -1,6 +1,6 @@
 // The generated database stub against the peer: every remote slot's request and reply, the
-// index-style lookups and creation, the slots answered here, the slots not built yet, and the
-// arguments refused before sending.
+// index-style lookups and creation, the link slots, the slots answered here, and the arguments
+// refused before sending.
 #include <filesystem>
 #include <fstream>
 #include <random>
