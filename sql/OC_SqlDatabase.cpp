@@ -130,7 +130,21 @@ smart_ptr<I_SqlStatement> OC_SqlDatabase::CreateSqlStatement(const String& inSql
   if (smart_ptr<I_Connectable> found = FindLiveProxy(StubPart(), handle)) {
     statement = smart_ptr<I_SqlStatement>(QueryAs<I_SqlStatement>(found.get()));
     // Listed only where its link leads: a statement of another database, or one already
-    // detached, leaves no plain pointer here.
+    // detached, leaves no plain pointer here. One of this database that was taken out of the
+    // list comes back into it, once. The link is read under the list's lock, so a close
+    // cannot detach it in between.
+    OC_SqlStatement_imp* part = SqlStatementPartOf(statement.get());
+    if (part != nullptr && part->OwnerLink()) {
+      MutexLock hold(mStatementLock);
+      const bool listed = std::any_of(mStatements.begin(), mStatements.end(),
+                                      [&](const ListedStatement& inEntry) {
+                                        return inEntry.statement == statement.get();
+                                      });
+      if (!listed && part->OwnerLink()->Names(this)) {
+        mStatements.reserve(kListRoom);
+        mStatements.push_back({statement.get(), part->OwnerLink()});
+      }
+    }
     return statement;
   }
   statement = MakeSqlStatementProxy(handle, StubPart().Connection(), this);

@@ -173,6 +173,21 @@ TEST_F(SqlDatabaseTest, CreateSqlStatementListsEachStatementOnce) {
   EXPECT_EQ(first->get_SqlDatabase(), mDatabase);
 }
 
+TEST_F(SqlDatabaseTest, AStatementTakenOutOfTheListIsListedAgainWhenTheServerNamesItAgain) {
+  mDatabase = Create();
+  AnswerStatement(kDatabase, 0x70);
+  smart_ptr<I_SqlStatement> statement = mDatabase->CreateSqlStatement(String("s"));
+  mDatabase->RemoveSqlStatement(statement);
+  ASSERT_EQ(mDatabase->get_SqlStatementCount(), 0u);
+  EXPECT_EQ(mDatabase->CreateSqlStatement(String("s")), statement);
+  EXPECT_EQ(mDatabase->get_SqlStatementCount(), 1u);
+  EXPECT_EQ(mDatabase->get_SqlStatement(1), statement.get());
+  mDatabase->get_AsDatabase()->Close();
+  EXPECT_EQ(statement->get_SqlDatabase(), nullptr) << "close detached it from its list";
+  EXPECT_EQ(mDatabase->CreateSqlStatement(String("s")), statement);
+  EXPECT_EQ(mDatabase->get_SqlStatementCount(), 0u) << "a detached statement stays out";
+}
+
 TEST_F(SqlDatabaseTest, AStatementOfAnotherDatabaseIsReturnedButNotListed) {
   mDatabase = Create();
   smart_ptr<I_SqlDatabase> other = Create();
@@ -189,10 +204,56 @@ TEST_F(SqlDatabaseTest, AStatementOfAnotherDatabaseIsReturnedButNotListed) {
   EXPECT_EQ(Sent(0x70, kRelease), 1u);
 }
 
+// A statement of no class of this library: it answers every slot and has no remote handle.
+class ForeignStatement final : public I_SqlStatement {
+ public:
+  uint32_t AddRef() noexcept override { return ++mCount; }
+  uint32_t Release() noexcept override { return --mCount; }
+  void* QueryInterface(uint32_t inId) noexcept override {
+    return inId == kInterfaceId ? this : nullptr;
+  }
+  const String& get_String4() override { return mText; }
+  smart_ptr<I_SqlDatabase> get_SqlDatabase() override { return nullptr; }
+  void BindNull(uint32_t) override {}
+  void BindBoolean(uint32_t, bool) override {}
+  void BindUInt8(uint32_t, uint8_t) override {}
+  void BindUInt16(uint32_t, uint16_t) override {}
+  void BindInt16(uint32_t, int16_t) override {}
+  void BindUInt32(uint32_t, uint32_t) override {}
+  void BindInt32(uint32_t, int32_t) override {}
+  void BindUInt64(uint32_t, uint64_t) override {}
+  void BindInt64(uint32_t, int64_t) override {}
+  void BindFloat(uint32_t, float) override {}
+  void BindDouble(uint32_t, double) override {}
+  void BindString(uint32_t, const String&) override {}
+  void BindBinary(uint32_t, const void*, uint32_t) override {}
+  void BindValue(uint32_t, smart_ptr<I_Value>) override {}
+  void ClearBindings() override {}
+  void AddBindingRow() override {}
+  void Bind(smart_ptr<osql::BindingRows>) override {}
+  void Bind(smart_ptr<osql::BindingRow>) override {}
+  smart_ptr<osql::I_Cursor> SqlSelect(uint16_t, uint16_t, uint16_t) override { return nullptr; }
+  uint32_t SqlExecute() override { return 0; }
+  smart_ptr<osql::QueryResult> SqlQuery(uint16_t, uint16_t, uint16_t) override { return nullptr; }
+  smart_ptr<osql::QueryResult> SqlQuery(uint16_t, uint16_t, uint16_t, uint16_t) override {
+    return nullptr;
+  }
+
+  uint32_t mCount = 0;
+
+ private:
+  String mText;
+};
+
 TEST_F(SqlDatabaseTest, RemoveSqlStatementRefusesANullOrForeignStatementAndSendsNothing) {
   mDatabase = Create();
   EXPECT_EQ(ErrorCodeOf([&] { mDatabase->RemoveSqlStatement(nullptr); }), err::kFeature);
   EXPECT_EQ(Requests().size(), 0u);
+  ForeignStatement foreign;
+  EXPECT_EQ(ErrorCodeOf([&] { mDatabase->RemoveSqlStatement(smart_ptr<I_SqlStatement>(&foreign)); }),
+            err::kFeature);
+  EXPECT_EQ(Requests().size(), 0u) << "a statement of no class of this library has no handle";
+  EXPECT_EQ(foreign.mCount, 0u) << "the reference taken for the call was given back";
   AnswerStatement(kDatabase, 0x70);
   smart_ptr<I_SqlStatement> statement = mDatabase->CreateSqlStatement(String("s"));
   mDatabase->RemoveSqlStatement(statement);
@@ -367,6 +428,33 @@ TEST_F(SqlDatabaseTest, ObjectsDyingWhileTheirDatabaseClosesTouchNothingFreed) {
     closer.join();
     EXPECT_EQ(mDatabase->get_SqlStatementCount(), 0u);
     EXPECT_EQ(mDatabase->get_CursorCount(), 0u);
+  }
+}
+
+// Under ASan: statements and cursors go on one thread while the last reference to their
+// database goes on another.
+TEST_F(SqlDatabaseTest, ObjectsDyingWhileTheirDatabaseIsDestroyedTouchNothingFreed) {
+  {
+    std::lock_guard<std::mutex> hold(mCreation->lock);
+    mCreation->handles.assign(100, kDatabase);
+    mCreation->asked = 0;
+  }
+  AnswerClientSelect(kDatabase);
+  for (int round = 0; round < 20; ++round) {
+    smart_ptr<I_SqlDatabase> database = oclient::CreateSqlDatabase(mConnection);
+    AnswerStatement(kDatabase, 0x200 + round);
+    smart_ptr<I_SqlStatement> statement = database->CreateSqlStatement(String("s"));
+    smart_ptr<I_Cursor> cursor = database->SqlSelect(String("select"), 1, 1, 0, nullptr);
+    std::atomic<bool> go{false};
+    std::thread releaser([&] {
+      while (!go) std::this_thread::yield();
+      LetManagerGo(database);
+      database.reset();
+    });
+    go = true;
+    statement.reset();
+    cursor.reset();
+    releaser.join();
   }
 }
 
