@@ -7,6 +7,7 @@
 #include "fields/FieldObjects.h"
 #include "fields/OC_Gen_Field.h"
 #include "platform/fields/I_FieldKinds.h"
+#include "platform/schema/I_Encryptable.h"
 #include "platform/values/ValueTypes.h"
 #include "schema/OC_KeyValue.h"
 #include "schema/OC_Link.h"
@@ -39,6 +40,47 @@ class LinkProxy : public StubTest {
 };
 
 std::string None() { return std::string(); }
+
+// Objects of another origin: each answers its interface but no connectable part, so the
+// library finds no handle of its own to send for it.
+class ForeignTable final : public OC_Gen_Table, public ForeignPlugin_imp, noncopyable {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignTable)
+
+ private:
+  ~ForeignTable() override = default;
+};
+const INTERFACE_ITEM ForeignTable::sInterfaces[] = {
+    InterfaceEntry<ForeignTable, OC_Gen_Table, I_Table>(),
+    kInterfaceEnd,
+};
+
+class ForeignLink2 final : public OC_Gen_Link2, public ForeignPlugin_imp, noncopyable {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignLink2)
+
+ private:
+  ~ForeignLink2() override = default;
+};
+const INTERFACE_ITEM ForeignLink2::sInterfaces[] = {
+    InterfaceEntry<ForeignLink2, OC_Gen_Link2, I_Link2>(),
+    kInterfaceEnd,
+};
+
+class ForeignKeyValue final : public OC_KeyValue_imp, public ForeignPlugin_imp {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignKeyValue)
+
+ private:
+  ~ForeignKeyValue() override = default;
+};
+const INTERFACE_ITEM ForeignKeyValue::sInterfaces[] = {
+    InterfaceEntry<ForeignKeyValue, OC_Gen_KeyValue, I_KeyValue>(),
+    kInterfaceEnd,
+};
 
 TEST_F(LinkProxy, TheMakerBuildsAPlainLinkForEveryKindButZeroAndThree) {
   for (int16_t kind : {int16_t{1}, int16_t{2}, int16_t{4}, int16_t{-1}, int16_t{0x7FFF}}) {
@@ -427,6 +469,95 @@ TEST_F(LinkProxy, ANullOrForeignProxyArgumentIsRefusedBeforeSending) {
     EXPECT_EQ(error.get_ErrorString().toUtf8(), r.message);
   }
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(LinkProxy, AProxyArgumentOfAnotherOriginIsRefusedBeforeSending) {
+  smart_ptr<I_Link> link = Link();
+  smart_ptr<I_Table> table = Table();
+  auto* second = static_cast<I_Link2*>(link->QueryInterface(I_Link2::kInterfaceId));
+  smart_ptr<I_Link2> own(second);
+  smart_ptr<I_Table> foreignTable(new ForeignTable);
+  smart_ptr<I_Link2> foreignLink(new ForeignLink2);
+  smart_ptr<I_KeyValue> foreignStore(new ForeignKeyValue);
+  struct Refusal {
+    const char* name;
+    std::function<void()> call;
+    std::string message;
+  };
+  const std::vector<Refusal> kRefusals = {
+      {"16 first", [&] { link->get_IsBetween(foreignTable, table); },
+       "inFirst is not a proxy of this library"},
+      {"16 second", [&] { link->get_IsBetween(table, foreignTable); },
+       "inSecond is not a proxy of this library"},
+      {"31", [&] { link->put_Property30(foreignTable); }, "inTable is not a proxy of this library"},
+      {"37", [&] { link->DropKeyValue(foreignStore); }, "inKeyValue is not a proxy of this library"},
+      {"39", [&] { link->CountLinked(1, table, foreignTable, 0); },
+       "inTo is not a proxy of this library"},
+      {"40", [&] { link->FindRecords40(1u, foreignTable, table, 0); },
+       "inFrom is not a proxy of this library"},
+      {"51", [&] { link->Method51(1, foreignTable, 0); }, "inTable is not a proxy of this library"},
+      {"56", [&] { link->Method56(foreignTable, 1, 0); }, "inTable is not a proxy of this library"},
+      {"23", [&] { second->Method23(own, foreignLink); }, "inSecond is not a proxy of this library"},
+      {"24", [&] { second->Method24(foreignLink); }, "inLink is not a proxy of this library"},
+      {"25", [&] { second->Method25(foreignLink, own); }, "inFirst is not a proxy of this library"},
+      {"27", [&] { second->get_OtherTable(foreignTable); }, "inTable is not a proxy of this library"},
+  };
+  for (const Refusal& r : kRefusals) {
+    SCOPED_TRACE(r.name);
+    const xException error = Raised(r.call);
+    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), r.message);
+  }
+  EXPECT_TRUE(Requests().empty());
+}
+
+// The field a link of kind 0 is made as is one object: a reference taken or dropped through
+// any of its parts moves the one count, and the last release through any part destroys the
+// whole of it (under ASan a part that forwarded to another object or freed the wrong address
+// would fail here).
+TEST_F(LinkProxy, AKindZeroLinkIsOneCountedObjectThroughEveryPart) {
+  mTable.On(kMade, OC_Gen_Field::kGetNullable,
+            [](peer::ParamReader&, peer::ParamWriter& out) { out.Bool(false); });
+  const auto Parts = [](I_Link* inLink) {
+    std::vector<std::pair<std::string, I_Unknown*>> parts;
+    for (uint32_t id : {I_Link::kInterfaceId, I_Link2::kInterfaceId, I_FldObjectPtr::kInterfaceId,
+                        I_Field::kInterfaceId, I_Connectable::kInterfaceId,
+                        I_ForeignPlugin::kInterfaceId, I_Encryptable::kInterfaceId}) {
+      parts.emplace_back(std::to_string(id), static_cast<I_Unknown*>(inLink->QueryInterface(id)));
+    }
+    parts.emplace_back("storage", static_cast<I_Storage*>(dynamic_cast<OC_Gen_Storage*>(inLink)));
+    parts.emplace_back("link part", static_cast<I_Connectable*>(
+                                        static_cast<OC_Connectable_Imp*>(
+                                            dynamic_cast<OC_Gen_Link*>(inLink))));
+    return parts;
+  };
+  smart_ptr<I_Link> link = MakeLinkProxy(kMade, mConnection, 0);
+  ASSERT_TRUE(link);
+  const auto parts = Parts(link.get());
+  uint32_t count = 1;
+  for (const auto& [name, part] : parts) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->AddRef(), ++count);
+  }
+  for (const auto& [name, part] : parts) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(part->Release(), --count);
+  }
+  EXPECT_EQ(count, 1u);
+  link.reset();
+  EXPECT_EQ(Registry().Find(kMade), nullptr);
+
+  for (size_t i = 0; i < parts.size(); ++i) {
+    smart_ptr<I_Link> made = MakeLinkProxy(kMade, mConnection, 0);
+    const auto [name, part] = Parts(made.get())[i];
+    SCOPED_TRACE(name);
+    part->AddRef();
+    made.reset();
+    EXPECT_NE(Registry().Find(kMade), nullptr);  // alive, held through this part alone
+    EXPECT_EQ(part->Release(), 0u);  // the whole field goes through this part
+    EXPECT_EQ(Registry().Find(kMade), nullptr);
+  }
 }
 
 }  // namespace
