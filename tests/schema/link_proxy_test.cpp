@@ -2,6 +2,7 @@
 // registry entry the maker makes (never the constructor), the object-pointer field that stands
 // for a link of kind 0, one handle for every part, each slot's request and reply bytes, the
 // name each link keeps, the diagnosis with the lock released, and refused proxy arguments.
+#include <filesystem>
 #include <future>
 
 #include "fields/FieldObjects.h"
@@ -440,6 +441,38 @@ TEST_F(LinkProxy, DiagnoseReadsTheReplyWithTheLockReleased) {
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].params, (peer::Bytes{0x00, 0x07, 0x01}));  // i16 7, a location
   EXPECT_EQ(requests[1].params, (peer::Bytes{0x00, 0x02, 0x00}));  // i16 2, none
+}
+
+// A server error with a report asked for writes no file; a report longer than the reply is
+// refused as malformed. Either way the caller's levels of the lock are back.
+TEST_F(LinkProxy, ADiagnosisThatFailsWritesNoReportAndGivesTheLockBack) {
+  smart_ptr<I_Link> link = Link();
+  Thread_Mutex_Win& lock = *mConnection->get_Mutex();
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    uint32_t code;
+  };
+  const Case kCases[] = {
+      {"server error", [&] { mTable.OnError(kLink, L::kDiagnose, 0x7005, "Busy."); }, 0x7005},
+      {"report past the reply",
+       [&] {
+         Answer(kLink, L::kDiagnose, {0x01,                                            // true
+                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09,  // u64 9
+                                      'o', 'k'});
+       },
+       0x82515},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScratchFile file("ostrana-link-");
+    c.answer();
+    MutexLock outer(lock);
+    MutexLock inner(lock);
+    EXPECT_EQ(Raised([&] { link->Diagnose(file.At(), 3); }).get_ErrorCode(), c.code);
+    EXPECT_EQ(lock.Depth(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(file.path));
+  }
 }
 
 TEST_F(LinkProxy, ANullOrForeignProxyArgumentIsRefusedBeforeSending) {
