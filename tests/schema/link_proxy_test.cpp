@@ -593,5 +593,27 @@ TEST_F(LinkProxy, AKindZeroLinkIsOneCountedObjectThroughEveryPart) {
   }
 }
 
+// A link on values keeps its own connectable part apart from its three link parts: a link
+// given as I_Link2 travels as the handle of its second-link part.
+TEST_F(LinkProxy, ALinkArgumentTravelsAsItsSecondLinkPartsHandle) {
+  smart_ptr<I_Link> link = Link();
+  auto* second = static_cast<I_Link2*>(link->QueryInterface(I_Link2::kInterfaceId));
+  smart_ptr<I_Link> onValues = MakeLinkProxy(0x7A, mConnection, 3);
+  auto* argument = static_cast<I_Link2*>(onValues->QueryInterface(I_Link2::kInterfaceId));
+  static_cast<OC_Connectable_Imp*>(dynamic_cast<OC_Gen_Link2*>(argument))->put_RemoteID(0x7B);
+  ASSERT_EQ(PartFor(onValues.get(), I_Connectable::kInterfaceId)->get_RemoteID(), 0x7Au);
+  Answer(kLink, L2::kMethod23, {});
+  Answer(kLink, L2::kMethod24, {});
+  Answer(kLink, L2::kMethod25, {});
+  second->Method23(smart_ptr<I_Link2>(second), smart_ptr<I_Link2>(argument));
+  second->Method24(smart_ptr<I_Link2>(argument));
+  second->Method25(smart_ptr<I_Link2>(argument), smart_ptr<I_Link2>(second));
+  const std::vector<peer::Request> requests = Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].params, (peer::Bytes{0x00, 0x00, 0x00, 0x73, 0x00, 0x00, 0x00, 0x7B}));
+  EXPECT_EQ(requests[1].params, (peer::Bytes{0x00, 0x00, 0x00, 0x7B}));
+  EXPECT_EQ(requests[2].params, (peer::Bytes{0x00, 0x00, 0x00, 0x7B, 0x00, 0x00, 0x00, 0x73}));
+}
+
 }  // namespace
 }  // namespace zel::test
