@@ -33,6 +33,28 @@ T Passed(const OC_Connectable_Imp* inPart, T inAnswer) {
 }
 }  // namespace link_detail
 
+class OC_Gen_Link2;
+
+namespace link_detail {
+// A link given as I_Link2 travels as the handle of its second-link part, which a link on
+// values may hold apart from the part it answers for I_Connectable. It is refused as every
+// proxy argument is (null, of another origin, another connection or session).
+class Link2Argument {
+ public:
+  using Params = remote::Types<smart_ptr<I_Link2>>;
+  Link2Argument(const smart_ptr<I_Link2>& inLink, const char* inName)
+      : mLink(inLink.get()), mProxy(inLink, inName) {}
+  uint64_t Check(const OC_Connectable_Imp& inCaller) const;
+  void Put(I_PacketSnd& ioPacket, const OC_Connectable_Imp& inCaller) const {
+    ioPacket.PutId(Check(inCaller));
+  }
+
+ private:
+  I_Link2* mLink;
+  arg::Proxy<I_Link2> mProxy;
+};
+}  // namespace link_detail
+
 class OC_Gen_Link : public I_Link, public OC_Connectable_Imp {
  public:
   static constexpr uint32_t kGetProperty14 = 0x174A48AD;
@@ -384,15 +406,15 @@ class OC_Gen_Link2 : public I_Link2, public OC_Connectable_Imp {
                 Compound<ReadRowSet>>(this, kFindRecords21, inRecID, inValue, inFirst, inSecond);
   }
   void Method23(smart_ptr<I_Link2> inFirst, smart_ptr<I_Link2> inSecond) override {          // 23
-    Call<&I::Method23>(this, kMethod23, arg::Proxy(inFirst, "inFirst"),
-                       arg::Proxy(inSecond, "inSecond"));
+    Call<&I::Method23>(this, kMethod23, link_detail::Link2Argument(inFirst, "inFirst"),
+                       link_detail::Link2Argument(inSecond, "inSecond"));
   }
   void Method24(smart_ptr<I_Link2> inLink) override {                                        // 24
-    Call<&I::Method24>(this, kMethod24, arg::Proxy(inLink, "inLink"));
+    Call<&I::Method24>(this, kMethod24, link_detail::Link2Argument(inLink, "inLink"));
   }
   void Method25(smart_ptr<I_Link2> inFirst, smart_ptr<I_Link2> inSecond) override {          // 25
-    Call<&I::Method25>(this, kMethod25, arg::Proxy(inFirst, "inFirst"),
-                       arg::Proxy(inSecond, "inSecond"));
+    Call<&I::Method25>(this, kMethod25, link_detail::Link2Argument(inFirst, "inFirst"),
+                       link_detail::Link2Argument(inSecond, "inSecond"));
   }
   uint32_t Method26(smart_ptr<I_Unknown>, smart_ptr<I_Unknown>) override {                   // 26
     return link_detail::Passed(this, local::Zero<uint32_t>());
@@ -409,6 +431,12 @@ class OC_Gen_Link2 : public I_Link2, public OC_Connectable_Imp {
  private:
   using I = I_Link2;
 };
+
+inline uint64_t link_detail::Link2Argument::Check(const OC_Connectable_Imp& inCaller) const {
+  const uint64_t handle = mProxy.Check(inCaller);
+  auto* part = dynamic_cast<OC_Gen_Link2*>(mLink);
+  return part != nullptr ? static_cast<OC_Connectable_Imp*>(part)->get_RemoteID() : handle;
+}
 
 class OC_Gen_LinkOnValues : public I_LinkOnValues, public OC_Connectable_Imp {
  public:

@@ -15,6 +15,7 @@
 #include "schema/OC_Gen_Table.h"
 #include "schema/SchemaMakers.h"
 #include "tests/support/method_tables.h"
+#include "tests/support/fake_field.h"
 #include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 
@@ -38,6 +39,20 @@ const INTERFACE_ITEM TargetTable::sInterfaces[] = {
     InterfaceEntry<TargetTable, ForeignPlugin_imp, I_ForeignPlugin>(),
     InterfaceEntry<TargetTable, OC_Gen_Table, I_Connectable>(),
     InterfaceEntry<TargetTable, OC_Gen_Table, I_Table>(),
+    kInterfaceEnd,
+};
+
+// A table of another origin: it answers I_Table but no connectable part.
+class ForeignTable final : public OC_Gen_Table, public ForeignPlugin_imp, noncopyable {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignTable)
+
+ private:
+  ~ForeignTable() override = default;
+};
+const INTERFACE_ITEM ForeignTable::sInterfaces[] = {
+    InterfaceEntry<ForeignTable, OC_Gen_Table, I_Table>(),
     kInterfaceEnd,
 };
 
@@ -125,6 +140,20 @@ TEST_F(ObjectPtrField, ANullProxyArgumentIsRefusedBeforeSending) {
             "inTable == null");
   EXPECT_EQ(Raised([&] { field->ObjectPtrCall11(self, nullptr); }).get_ErrorCode(), err::kFeature);
   EXPECT_EQ(Raised([&] { field->ObjectPtrCall11(nullptr, self); }).get_ErrorCode(), err::kFeature);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(ObjectPtrField, AProxyArgumentOfAnotherOriginIsRefusedBeforeSending) {
+  smart_ptr<I_FldObjectPtr> field = Field();
+  smart_ptr<I_Field> self(static_cast<I_Field*>(mFields[0]->QueryInterface(I_Field::kInterfaceId)));
+  smart_ptr<I_Field> foreignField(new FakeField);
+  const xException table = Raised([&] { field->put_Target(smart_ptr<I_Table>(new ForeignTable)); });
+  EXPECT_EQ(table.get_ErrorCode(), err::kFeature);
+  EXPECT_EQ(table.get_ErrorString().toUtf8(), "inTable is not a proxy of this library");
+  EXPECT_EQ(Raised([&] { field->ObjectPtrCall11(self, foreignField); }).get_ErrorString().toUtf8(),
+            "inSecond is not a proxy of this library");
+  EXPECT_EQ(Raised([&] { field->ObjectPtrCall11(foreignField, self); }).get_ErrorString().toUtf8(),
+            "inFirst is not a proxy of this library");
   EXPECT_TRUE(Requests().empty());
 }
 

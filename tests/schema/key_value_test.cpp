@@ -77,6 +77,27 @@ TEST_F(KeyValueProxy, TheMakerBuildsTheClassOfEachKindAndNothingOutsideThem) {
   EXPECT_TRUE(Requests().empty());
 }
 
+// A second store made for a registered handle (a creation makes one whatever the registry
+// holds) is not entered, and its going leaves the first one's entry in place.
+TEST_F(KeyValueProxy, AnEntryAlreadyThereStaysWhenAnotherStoreIsMadeForItsHandle) {
+  for (int32_t kind : {1, 4, 5}) {
+    SCOPED_TRACE(kind);
+    smart_ptr<I_KeyValue> first = MakeKeyValueProxy(kMade, mConnection, kind);
+    smart_ptr<I_KeyValue> second = MakeKeyValueProxy(kMade, mConnection, kind);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    const auto Registered = [&]() -> void* {
+      smart_ptr<I_Connectable> found = Registry().Find(kMade);
+      return found ? found->QueryInterface(I_KeyValue::kInterfaceId) : nullptr;
+    };
+    EXPECT_EQ(Registered(), static_cast<void*>(first.get()));
+    second.reset();
+    EXPECT_EQ(Registered(), static_cast<void*>(first.get()));
+    first.reset();
+    EXPECT_EQ(Registry().Find(kMade), nullptr);
+  }
+}
+
 TEST_F(KeyValueProxy, KindZeroRaisesTheKeyValueErrorAndMakesNothing) {
   EXPECT_THROW(MakeKeyValueProxy(kMade, mConnection, 0), xKeyValueError);
   const xException error = Raised([&] { MakeKeyValueProxy(kMade, mConnection, 0); });

@@ -2,11 +2,13 @@
 // registry entry the maker makes (never the constructor), the object-pointer field that stands
 // for a link of kind 0, one handle for every part, each slot's request and reply bytes, the
 // name each link keeps, the diagnosis with the lock released, and refused proxy arguments.
+#include <filesystem>
 #include <future>
 
 #include "fields/FieldObjects.h"
 #include "fields/OC_Gen_Field.h"
 #include "platform/fields/I_FieldKinds.h"
+#include "platform/schema/I_Encryptable.h"
 #include "platform/values/ValueTypes.h"
 #include "schema/OC_KeyValue.h"
 #include "schema/OC_Link.h"
@@ -39,6 +41,47 @@ class LinkProxy : public StubTest {
 };
 
 std::string None() { return std::string(); }
+
+// Objects of another origin: each answers its interface but no connectable part, so the
+// library finds no handle of its own to send for it.
+class ForeignTable final : public OC_Gen_Table, public ForeignPlugin_imp, noncopyable {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignTable)
+
+ private:
+  ~ForeignTable() override = default;
+};
+const INTERFACE_ITEM ForeignTable::sInterfaces[] = {
+    InterfaceEntry<ForeignTable, OC_Gen_Table, I_Table>(),
+    kInterfaceEnd,
+};
+
+class ForeignLink2 final : public OC_Gen_Link2, public ForeignPlugin_imp, noncopyable {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignLink2)
+
+ private:
+  ~ForeignLink2() override = default;
+};
+const INTERFACE_ITEM ForeignLink2::sInterfaces[] = {
+    InterfaceEntry<ForeignLink2, OC_Gen_Link2, I_Link2>(),
+    kInterfaceEnd,
+};
+
+class ForeignKeyValue final : public OC_KeyValue_imp, public ForeignPlugin_imp {
+ public:
+  static const INTERFACE_ITEM sInterfaces[];
+  ZEL_PROXY_IDENTITY(ForeignKeyValue)
+
+ private:
+  ~ForeignKeyValue() override = default;
+};
+const INTERFACE_ITEM ForeignKeyValue::sInterfaces[] = {
+    InterfaceEntry<ForeignKeyValue, OC_Gen_KeyValue, I_KeyValue>(),
+    kInterfaceEnd,
+};
 
 TEST_F(LinkProxy, TheMakerBuildsAPlainLinkForEveryKindButZeroAndThree) {
   for (int16_t kind : {int16_t{1}, int16_t{2}, int16_t{4}, int16_t{-1}, int16_t{0x7FFF}}) {
@@ -400,6 +443,38 @@ TEST_F(LinkProxy, DiagnoseReadsTheReplyWithTheLockReleased) {
   EXPECT_EQ(requests[1].params, (peer::Bytes{0x00, 0x02, 0x00}));  // i16 2, none
 }
 
+// A server error with a report asked for writes no file; a report longer than the reply is
+// refused as malformed. Either way the caller's levels of the lock are back.
+TEST_F(LinkProxy, ADiagnosisThatFailsWritesNoReportAndGivesTheLockBack) {
+  smart_ptr<I_Link> link = Link();
+  Thread_Mutex_Win& lock = *mConnection->get_Mutex();
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    uint32_t code;
+  };
+  const Case kCases[] = {
+      {"server error", [&] { mTable.OnError(kLink, L::kDiagnose, 0x7005, "Busy."); }, 0x7005},
+      {"report past the reply",
+       [&] {
+         Answer(kLink, L::kDiagnose, {0x01,                                            // true
+                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09,  // u64 9
+                                      'o', 'k'});
+       },
+       0x82515},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScratchFile file("ostrana-link-");
+    c.answer();
+    MutexLock outer(lock);
+    MutexLock inner(lock);
+    EXPECT_EQ(Raised([&] { link->Diagnose(file.At(), 3); }).get_ErrorCode(), c.code);
+    EXPECT_EQ(lock.Depth(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(file.path));
+  }
+}
+
 TEST_F(LinkProxy, ANullOrForeignProxyArgumentIsRefusedBeforeSending) {
   smart_ptr<I_Link> link = Link();
   smart_ptr<I_Table> table = Table();
@@ -427,6 +502,117 @@ TEST_F(LinkProxy, ANullOrForeignProxyArgumentIsRefusedBeforeSending) {
     EXPECT_EQ(error.get_ErrorString().toUtf8(), r.message);
   }
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(LinkProxy, AProxyArgumentOfAnotherOriginIsRefusedBeforeSending) {
+  smart_ptr<I_Link> link = Link();
+  smart_ptr<I_Table> table = Table();
+  auto* second = static_cast<I_Link2*>(link->QueryInterface(I_Link2::kInterfaceId));
+  smart_ptr<I_Link2> own(second);
+  smart_ptr<I_Table> foreignTable(new ForeignTable);
+  smart_ptr<I_Link2> foreignLink(new ForeignLink2);
+  smart_ptr<I_KeyValue> foreignStore(new ForeignKeyValue);
+  struct Refusal {
+    const char* name;
+    std::function<void()> call;
+    std::string message;
+  };
+  const std::vector<Refusal> kRefusals = {
+      {"16 first", [&] { link->get_IsBetween(foreignTable, table); },
+       "inFirst is not a proxy of this library"},
+      {"16 second", [&] { link->get_IsBetween(table, foreignTable); },
+       "inSecond is not a proxy of this library"},
+      {"31", [&] { link->put_Property30(foreignTable); }, "inTable is not a proxy of this library"},
+      {"37", [&] { link->DropKeyValue(foreignStore); }, "inKeyValue is not a proxy of this library"},
+      {"39", [&] { link->CountLinked(1, table, foreignTable, 0); },
+       "inTo is not a proxy of this library"},
+      {"40", [&] { link->FindRecords40(1u, foreignTable, table, 0); },
+       "inFrom is not a proxy of this library"},
+      {"51", [&] { link->Method51(1, foreignTable, 0); }, "inTable is not a proxy of this library"},
+      {"56", [&] { link->Method56(foreignTable, 1, 0); }, "inTable is not a proxy of this library"},
+      {"23", [&] { second->Method23(own, foreignLink); }, "inSecond is not a proxy of this library"},
+      {"24", [&] { second->Method24(foreignLink); }, "inLink is not a proxy of this library"},
+      {"25", [&] { second->Method25(foreignLink, own); }, "inFirst is not a proxy of this library"},
+      {"27", [&] { second->get_OtherTable(foreignTable); }, "inTable is not a proxy of this library"},
+  };
+  for (const Refusal& r : kRefusals) {
+    SCOPED_TRACE(r.name);
+    const xException error = Raised(r.call);
+    EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
+    EXPECT_EQ(error.get_ErrorString().toUtf8(), r.message);
+  }
+  EXPECT_TRUE(Requests().empty());
+}
+
+// The field a link of kind 0 is made as is one object: a reference taken or dropped through
+// any of its parts moves the one count, and the last release through any part destroys the
+// whole of it (under ASan a part that forwarded to another object or freed the wrong address
+// would fail here).
+TEST_F(LinkProxy, AKindZeroLinkIsOneCountedObjectThroughEveryPart) {
+  mTable.On(kMade, OC_Gen_Field::kGetNullable,
+            [](peer::ParamReader&, peer::ParamWriter& out) { out.Bool(false); });
+  const auto Parts = [](I_Link* inLink) {
+    std::vector<std::pair<std::string, I_Unknown*>> parts;
+    for (uint32_t id : {I_Link::kInterfaceId, I_Link2::kInterfaceId, I_FldObjectPtr::kInterfaceId,
+                        I_Field::kInterfaceId, I_Connectable::kInterfaceId,
+                        I_ForeignPlugin::kInterfaceId, I_Encryptable::kInterfaceId}) {
+      parts.emplace_back(std::to_string(id), static_cast<I_Unknown*>(inLink->QueryInterface(id)));
+    }
+    parts.emplace_back("storage", static_cast<I_Storage*>(dynamic_cast<OC_Gen_Storage*>(inLink)));
+    parts.emplace_back("link part", static_cast<I_Connectable*>(
+                                        static_cast<OC_Connectable_Imp*>(
+                                            dynamic_cast<OC_Gen_Link*>(inLink))));
+    return parts;
+  };
+  smart_ptr<I_Link> link = MakeLinkProxy(kMade, mConnection, 0);
+  ASSERT_TRUE(link);
+  const auto parts = Parts(link.get());
+  uint32_t count = 1;
+  for (const auto& [name, part] : parts) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->AddRef(), ++count);
+  }
+  for (const auto& [name, part] : parts) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(part->Release(), --count);
+  }
+  EXPECT_EQ(count, 1u);
+  link.reset();
+  EXPECT_EQ(Registry().Find(kMade), nullptr);
+
+  for (size_t i = 0; i < parts.size(); ++i) {
+    smart_ptr<I_Link> made = MakeLinkProxy(kMade, mConnection, 0);
+    const auto [name, part] = Parts(made.get())[i];
+    SCOPED_TRACE(name);
+    part->AddRef();
+    made.reset();
+    EXPECT_NE(Registry().Find(kMade), nullptr);  // alive, held through this part alone
+    EXPECT_EQ(part->Release(), 0u);  // the whole field goes through this part
+    EXPECT_EQ(Registry().Find(kMade), nullptr);
+  }
+}
+
+// A link on values keeps its own connectable part apart from its three link parts: a link
+// given as I_Link2 travels as the handle of its second-link part.
+TEST_F(LinkProxy, ALinkArgumentTravelsAsItsSecondLinkPartsHandle) {
+  smart_ptr<I_Link> link = Link();
+  auto* second = static_cast<I_Link2*>(link->QueryInterface(I_Link2::kInterfaceId));
+  smart_ptr<I_Link> onValues = MakeLinkProxy(0x7A, mConnection, 3);
+  auto* argument = static_cast<I_Link2*>(onValues->QueryInterface(I_Link2::kInterfaceId));
+  static_cast<OC_Connectable_Imp*>(dynamic_cast<OC_Gen_Link2*>(argument))->put_RemoteID(0x7B);
+  ASSERT_EQ(PartFor(onValues.get(), I_Connectable::kInterfaceId)->get_RemoteID(), 0x7Au);
+  Answer(kLink, L2::kMethod23, {});
+  Answer(kLink, L2::kMethod24, {});
+  Answer(kLink, L2::kMethod25, {});
+  second->Method23(smart_ptr<I_Link2>(second), smart_ptr<I_Link2>(argument));
+  second->Method24(smart_ptr<I_Link2>(argument));
+  second->Method25(smart_ptr<I_Link2>(argument), smart_ptr<I_Link2>(second));
+  const std::vector<peer::Request> requests = Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].params, (peer::Bytes{0x00, 0x00, 0x00, 0x73, 0x00, 0x00, 0x00, 0x7B}));
+  EXPECT_EQ(requests[1].params, (peer::Bytes{0x00, 0x00, 0x00, 0x7B}));
+  EXPECT_EQ(requests[2].params, (peer::Bytes{0x00, 0x00, 0x00, 0x7B, 0x00, 0x00, 0x00, 0x73}));
 }
 
 }  // namespace
