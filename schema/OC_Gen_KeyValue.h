@@ -19,7 +19,6 @@
 #include "runtime/remote/LocalBodies.h"
 #include "runtime/remote/RemoteCall.h"
 #include "runtime/remote/RemoteSlots.h"
-#include "schema/NotBuilt.h"
 #include "schema/SchemaMakers.h"
 #include "schema/TableMaker.h"
 

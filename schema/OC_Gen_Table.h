@@ -12,7 +12,6 @@
 #include "runtime/remote/RemoteCall.h"
 #include "runtime/remote/RemoteSlots.h"
 #include "schema/LocationCalls.h"
-#include "schema/NotBuilt.h"
 #include "schema/SchemaMakers.h"
 
 namespace zel {

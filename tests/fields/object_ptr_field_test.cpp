@@ -14,8 +14,8 @@
 #include "runtime/remote/ProxyMakers.h"
 #include "schema/OC_Gen_Table.h"
 #include "schema/SchemaMakers.h"
-#include "tests/support/method_tables.h"
 #include "tests/support/fake_field.h"
+#include "tests/support/method_tables.h"
 #include "tests/support/peer_session.h"
 #include "tests/support/raised.h"
 

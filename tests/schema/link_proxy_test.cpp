@@ -601,7 +601,9 @@ TEST_F(LinkProxy, ALinkArgumentTravelsAsItsSecondLinkPartsHandle) {
   smart_ptr<I_Link> onValues = MakeLinkProxy(0x7A, mConnection, 3);
   auto* argument = static_cast<I_Link2*>(onValues->QueryInterface(I_Link2::kInterfaceId));
   static_cast<OC_Connectable_Imp*>(dynamic_cast<OC_Gen_Link2*>(argument))->put_RemoteID(0x7B);
-  ASSERT_EQ(PartFor(onValues.get(), I_Connectable::kInterfaceId)->get_RemoteID(), 0x7Au);
+  I_Connectable* own = PartFor(onValues.get(), I_Connectable::kInterfaceId);
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(own->get_RemoteID(), 0x7Au);
   Answer(kLink, L2::kMethod23, {});
   Answer(kLink, L2::kMethod24, {});
   Answer(kLink, L2::kMethod25, {});

@@ -123,18 +123,6 @@ class StubTest : public PeerSessionTest {
   // The peer answers the method on the handle with the reply's parameters.
   void Answer(uint64_t inHandle, uint32_t inMethod, const Bytes& inReply);
 
-  // Each call raises the feature error with the message it is named by, and nothing is sent.
-  using NotBuiltCase = std::pair<const char*, std::function<void()>>;
-  void ExpectNotBuilt(const std::vector<NotBuiltCase>& inCases) const {
-    for (const auto& [message, call] : inCases) {
-      SCOPED_TRACE(message);
-      const xException error = Raised(call);
-      EXPECT_EQ(error.get_ErrorCode(), err::kFeature);
-      EXPECT_EQ(error.get_ErrorString().toUtf8(), message);
-    }
-    EXPECT_TRUE(Requests().empty());
-  }
-
   // Runs each case against the object on the handle: one request with the case's method and
   // parameters to that handle, and the result the case expects.
   template <class Interface>

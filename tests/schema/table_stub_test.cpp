@@ -1,5 +1,5 @@
 // The generated table stub against the peer: every remote slot's request and reply, the slots
-// answered on the client, the slots not built yet, proxy and location arguments refused
+// answered on the client, proxy and location arguments refused
 // before sending.
 #include <filesystem>
 #include <fstream>
