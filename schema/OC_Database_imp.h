@@ -76,7 +76,7 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<I_IndexStyle> get_IndexStyle(uint32_t inIndex) override;                  // 60
   smart_ptr<ArrayOfSmartPtrs<I_IndexStyle>> get_IndexStyles() override;               // 61
   // Sent from here: the registered proxy of the handle (refreshed) or a new one of the kind
-  // that follows the handle, listed once in the key-value cache while the lock is still held.
+  // that follows the handle, listed once in the key-value cache.
   smart_ptr<I_KeyValue> get_KeyValue(const String& inName) override;                  // 62
   smart_ptr<I_KeyValue> get_KeyValue(uint32_t inIndex) override;                      // 63
   smart_ptr<I_KeyValue> GetKeyValueByID(int32_t inID) override;                       // 64
@@ -96,7 +96,7 @@ class OC_Database_imp : public OC_Gen_Database,
   smart_ptr<I_IndexStyle> CreateIndexStyle(const String& inName, bool inFlag) override;  // 78
   void DropIndexStyle(smart_ptr<I_IndexStyle> inStyle) override;                      // 79
   // Sent from here: a new proxy for every handle that is not 0, appended to the key-value
-  // cache while the lock is still held.
+  // cache.
   smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, uint64_t inValue) override;  // 80
   smart_ptr<I_KeyValue> CreateKeyValue(const String& inName, const String& inText,
                                        uint64_t inValue) override;                    // 81
